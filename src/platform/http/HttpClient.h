@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+#include "platform/core/Value.h"
+
+#include <QByteArray>
+#include <QUrl>
+
+class QNetworkAccessManager;
+
+struct HttpResponse {
+    /// 0 when no answer came.
+    int status = 0;
+    QByteArray body;
+    /// No answer, an error status, a broken or oversized transfer, or 30 s of silence.
+    bool isTransportFault = false;
+};
+
+/// Form posts and plain gets over http and https. Cookies are kept for as long as the client lives.
+/// A callback runs exactly once, from the event loop, unless its owner or the client has gone.
+class HttpClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Handler = Callback<const HttpResponse &>;
+
+    explicit HttpClient(QObject *parent = nullptr);
+
+    /// Sends the fields of a record in their order; a null value goes as the empty text.
+    void post(const QUrl &url, const Value &fields, Handler handler);
+    void get(const QUrl &url, Handler handler);
+};

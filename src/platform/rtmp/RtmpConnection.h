@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+#include "platform/core/Value.h"
+
+/// Where the answer of a remote call goes.
+struct Responder {
+    Callback<const Value &> result;
+    /// The server refused the call, or the connection ended or stayed silent before it answered.
+    Callback<const Value &> fault;
+};
+
+/// A client's connection to an RTMP server, with remote calls. It can connect again after it has closed.
+/// Signals and callbacks always come from the event loop, never from inside a call on this object.
+class RtmpConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RtmpConnection(QObject *parent = nullptr);
+    /// Reports nothing more; what is queued still goes out, for a second at most.
+    ~RtmpConnection() override;
+
+    /// Ends in "Connect.Success", in "Connect.Failed", or in "Connect.Rejected" and "Connect.Closed".
+    /// Does nothing while a connect is under way. While a close is under way it waits for that to be
+    /// reported.
+    void connectTo(const QString &address, std::vector<Value> arguments = {});
+    /// Sends what is queued, for a second at most, then reports "Connect.Closed" once. That goes for a
+    /// connect under way too; a connection that is already down reports nothing.
+    void close();
+
+    bool isConnected() const;
+    /// Connecting, connected or closing: `close()` will be followed by "Connect.Closed".
+    bool isOpen() const;
+
+    /// Calls made while connecting go out in order on success; on a closed connection they are dropped.
+    void call(const QString &method, std::vector<Value> arguments, Responder responder = {});
+
+    /// Makes every connected connection report "Connect.NetworkChange".
+    static void announceNetworkChange();
+
+signals:
+    /// Every status code of the connection, the server's own included.
+    void statusReported(const QString &code);
+};

@@ -1,0 +1,29 @@
+#include "support/core/Testing.h"
+
+#include <QDeadlineTimer>
+#include <QTimer>
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    // Wakes the loop for conditions that change outside it, in a thread or another process.
+    QTimer heartbeat;
+    heartbeat.start(5);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+void settle()
+{
+    // Each pass may queue more: a page change posts its work, and that posts deletions.
+    constexpr int passes = 4;
+    for (int pass = 0; pass < passes; ++pass) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

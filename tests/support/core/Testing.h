@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Json.h"
+
+#include <QTest>
+
+#include <functional>
+
+/// Lets a failed comparison show the values.
+inline char *toString(const Value &value)
+{
+    return qstrdup(Json::write(value).constData());
+}
+
+/// Runs the event loop until the condition holds, and says whether it came to that in time.
+[[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 15'000);
+
+/// Handles what is already queued, deferred deletions included, without waiting for anything.
+void settle();
+
+/// `QTRY_VERIFY` and `QTRY_COMPARE` that go on the moment the condition holds, in place of every 50 ms.
+#define AWAIT(...) QVERIFY2(waitUntil([&] { return bool(__VA_ARGS__); }), #__VA_ARGS__)
+#define AWAIT_EQ(actual, ...)                                                                                \
+    do {                                                                                                     \
+        if (!waitUntil([&] { return (actual) == (__VA_ARGS__); }))                                           \
+            QCOMPARE(actual, (__VA_ARGS__));                                                                 \
+    } while (false)
