@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/rtmp/SharedObjectMessage.h"
+#include "platform/rtmp/SlotTable.h"
+#include "sandbox/rtmp/RtmpServer.h"
+
+#include <map>
+
+namespace sandbox {
+
+/// Keeps the shared objects of a server and tells their users of every change, one message a change.
+/// An object exists for as long as it has a slot or a user.
+class SharedObjectHost : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SharedObjectHost(RtmpServer &server);
+
+    /// The very record that the slot holds, or null.
+    Value slot(const QString &object, const QString &name) const;
+    /// In the order of their first writing.
+    QStringList slotNames(const QString &object) const;
+    QList<Peer *> users(const QString &object) const;
+
+    /// A write of the server's own. Null deletes the slot.
+    void setSlot(const QString &object, const QString &name, const Value &value);
+    /// Deletes every slot of the object.
+    void removeSlots(const QString &object);
+    /// Has the slot deleted when that peer's connection goes. It holds until the slot is deleted or gets
+    /// another owner, whoever writes it meanwhile.
+    void setOwner(const QString &object, const QString &name, const Peer *owner);
+
+signals:
+    /// A client has been sent its first synchronisation.
+    void used(sandbox::Peer *user, const QString &object);
+    /// A client's write, already applied and passed on. The value is null for a deletion.
+    void slotWritten(sandbox::Peer *writer, const QString &object, const QString &name, const Value &value);
+
+private:
+    struct Object {
+        SlotTable table;
+        QHash<QString, const Peer *> owners;
+        QList<Peer *> users;
+        quint32 version = 0;
+    };
+
+    const Object &find(const QString &object) const;
+    void receive(Peer *peer, const RtmpMessage &message);
+    void use(Peer *peer, const QString &object);
+    void release(Peer *peer, const QString &object);
+    void write(Peer *writer, const QString &object, const QString &name, const Value &value);
+    void forget(Peer *peer);
+    void dropIfUnused(const QString &object);
+
+    std::map<QString, Object> m_objects;
+};
+
+} // namespace sandbox
