@@ -28,6 +28,7 @@ public:
     }
 
     explicit operator bool() const { return m_owner && m_function; }
+    QObject *owner() const { return m_owner; }
 
     void operator()(Arguments... arguments) const
     {

@@ -25,9 +25,18 @@ class HttpClient : public QObject
 public:
     using Handler = Callback<const HttpResponse &>;
 
+    static constexpr qsizetype maxBodyBytes = 16 * 1024 * 1024;
+
     explicit HttpClient(QObject *parent = nullptr);
 
     /// Sends the fields of a record in their order; a null value goes as the empty text.
+    /// The request goes out whole even if the handler's owner goes, and is never sent a second time.
     void post(const QUrl &url, const Value &fields, Handler handler);
+    /// The transfer is given up when the handler's owner goes.
     void get(const QUrl &url, Handler handler);
+
+private:
+    bool refuses(const QUrl &url, const Handler &handler);
+
+    QNetworkAccessManager *m_network;
 };

@@ -1,0 +1,105 @@
+#include "platform/http/HttpClient.h"
+
+#include "platform/core/Timer.h"
+#include "platform/http/FormBody.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace {
+
+constexpr auto silenceLimit = 30s;
+
+/// Gathers one answer and hands it over. It belongs to its reply and goes with it.
+class Transfer : public QObject
+{
+public:
+    Transfer(QNetworkReply *reply, HttpClient::Handler handler)
+        : QObject(reply)
+        , m_reply(reply)
+        , m_handler(std::move(handler))
+        , m_silence([reply] { reply->abort(); })
+    {
+        connect(reply, &QNetworkReply::metaDataChanged, this, &Transfer::restartSilence);
+        connect(reply, &QNetworkReply::readyRead, this, &Transfer::readBody);
+        // Queued, because an abort finishes the reply on the spot.
+        connect(reply, &QNetworkReply::finished, this, &Transfer::finish, Qt::QueuedConnection);
+        restartSilence();
+    }
+
+private:
+    void restartSilence() { m_silence.startOnce(silenceLimit); }
+
+    void readBody()
+    {
+        restartSilence();
+        m_body += m_reply->read(HttpClient::maxBodyBytes + 1 - m_body.size());
+        if (isOversized())
+            m_reply->abort();
+    }
+
+    bool isOversized() const { return m_body.size() > HttpClient::maxBodyBytes; }
+
+    void finish()
+    {
+        m_silence.stop();
+        m_reply->deleteLater();
+        const HttpResponse response{
+            .status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            .body = isOversized() ? QByteArray() : m_body,
+            .isTransportFault = isOversized() || m_reply->error() != QNetworkReply::NoError,
+        };
+        // The handler may destroy the client, and this object with it.
+        std::exchange(m_handler, {})(response);
+    }
+
+    QNetworkReply *m_reply;
+    HttpClient::Handler m_handler;
+    Timer m_silence;
+    QByteArray m_body;
+};
+
+} // namespace
+
+// Qt's defaults are relied on: certificates are checked, and a redirect leads only to http or https, and
+// never from https to http.
+HttpClient::HttpClient(QObject *parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+{
+}
+
+void HttpClient::post(const QUrl &url, const Value &fields, Handler handler)
+{
+    if (refuses(url, handler))
+        return;
+
+    auto *body = new FormBody(fields);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    // As a post is not repeated, it should not meet an idle connection that the server is just closing.
+    request.setRawHeader("Connection", "close");
+    QNetworkReply *reply = m_network->post(request, body);
+    body->belongTo(reply);
+    new Transfer(reply, std::move(handler));
+}
+
+void HttpClient::get(const QUrl &url, Handler handler)
+{
+    if (refuses(url, handler))
+        return;
+
+    QNetworkReply *reply = m_network->get(QNetworkRequest(url));
+    if (handler)
+        connect(handler.owner(), &QObject::destroyed, reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    new Transfer(reply, std::move(handler));
+}
+
+bool HttpClient::refuses(const QUrl &url, const Handler &handler)
+{
+    if (url.scheme() == "http" || url.scheme() == "https")
+        return false;
+    QMetaObject::invokeMethod(
+        this, [handler] { handler({.isTransportFault = true}); }, Qt::QueuedConnection);
+    return true;
+}
