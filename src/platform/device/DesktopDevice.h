@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/device/Device.h"
+#include "platform/device/NetworkWatcher.h"
+#include "platform/device/PhoneWindow.h"
+#include "platform/device/SystemKeyStore.h"
+
+#include <QPointer>
+
+/// A Linux desktop in the part of a phone. It has neither a soft keyboard nor a push service.
+class DesktopDevice : public Device
+{
+    Q_OBJECT
+
+public:
+    DesktopDevice(Descriptor descriptor, QString dataDirectory);
+    ~DesktopDevice() override;
+
+    /// Announces a start of the application, the first or a later one, and brings its window to the front.
+    void launch(const QStringList &arguments);
+
+    Descriptor descriptor() const override { return m_descriptor; }
+    QString runtimeVersion() const override;
+    QString dataDirectory() const override { return m_dataDirectory; }
+    KeyStore &keyStore() override { return m_keyStore; }
+    std::optional<QByteArray> readFile(const QString &path) const override;
+    QList<NetworkInterface> networkInterfaces() const override { return {m_network.connection()}; }
+
+    /// Always the reference screen, whatever the monitor: the stage scales it to the window.
+    Screen screen() const override { return {.dpi = 480, .resolution = {1080, 1920}}; }
+    void adoptWindow(QWindow *window) override;
+    void showAs(Orientation orientation) override;
+    void keepScreenAwake() override;
+
+    int softKeyboardTop() const override { return 0; }
+    void requestSoftKeyboard() override {}
+    QString registerForPush(const QString & /*senderNumber*/) override { return {}; }
+    void unregisterFromPush() override {}
+
+    void exitApplication() override;
+
+private:
+    void openInBrowser(const QUrl &url) override;
+
+    Descriptor m_descriptor;
+    QString m_dataDirectory;
+    SystemKeyStore m_keyStore;
+    NetworkWatcher m_network;
+    QPointer<PhoneWindow> m_window;
+};
