@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/LaterPtr.h"
 #include "platform/rtmp/RtmpLink.h"
+#include "platform/rtmp/RtmpStatus.h"
 
 #include <QPointer>
 
@@ -13,7 +13,7 @@ class Peer;
 struct Call : RtmpCommand {
     /// Both do nothing when the client asked for no answer.
     void answer(const Value &result = {}) const;
-    void refuse(const QString &code = "NetConnection.Call.Failed") const;
+    void refuse(const QString &code = RtmpStatus::callFailed) const;
 
     QPointer<Peer> peer;
     /// 0 for a call on the connection itself.
@@ -38,7 +38,7 @@ public:
     void sendStatus(const QString &code, quint32 streamId = 0);
     void sendError(const QString &code, quint32 streamId = 0);
     void send(const RtmpMessage &message);
-    qint64 unsentBytes() const { return m_link->unsentBytes(); }
+    qint64 unsentBytes() const { return m_link.unsentBytes(); }
 
     /// Ends the connection after what is queued has gone out.
     void close();
@@ -46,7 +46,7 @@ public:
     void cut();
 
 signals:
-    void connectRequested();
+    void connectRequested(const sandbox::Call &call);
     void callReceived(const sandbox::Call &call);
     /// Everything but calls: media, metadata, user control and shared objects.
     void messageReceived(const RtmpMessage &message);
@@ -60,11 +60,11 @@ private:
 
     void admit();
     void reject();
-    void setStalled(bool isStalled) { m_link->setPaused(isStalled); }
+    void setStalled(bool isStalled) { m_link.setPaused(isStalled); }
     void receive(const RtmpMessage &message);
 
-    LaterPtr<RtmpLink> m_link;
-    RtmpCommand m_connect;
+    RtmpLink m_link;
+    Call m_connect;
     State m_state = State::New;
 };
 

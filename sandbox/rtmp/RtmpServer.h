@@ -56,7 +56,7 @@ signals:
 
 private:
     void accept(QTcpSocket *socket);
-    void answerConnect(Peer *peer);
+    void answerConnect(const Call &call);
     void remember(const Call &call);
     void setStalled(bool isStalled);
 

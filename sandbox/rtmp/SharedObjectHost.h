@@ -46,12 +46,12 @@ private:
     };
 
     const Object &find(const QString &object) const;
-    void receive(Peer *peer, const RtmpMessage &message);
-    void use(Peer *peer, const QString &object);
+    void receive(Peer *peer, const RtmpMessage &wire);
+    void use(Peer *peer, const QString &name);
     void release(Peer *peer, const QString &object);
-    void write(Peer *writer, const QString &object, const QString &name, const Value &value);
+    void write(Peer *writer, const QString &objectName, const QString &name, const Value &value);
     void forget(Peer *peer);
-    void dropIfUnused(const QString &object);
+    void dropIfUnused(const QString &name);
 
     std::map<QString, Object> m_objects;
 };

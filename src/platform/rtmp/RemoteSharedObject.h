@@ -1,10 +1,15 @@
 #pragma once
 
-#include "platform/core/Value.h"
+#include "platform/rtmp/SharedObjectMessage.h"
+#include "platform/rtmp/SlotTable.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
+#include <deque>
+
+class RtmpAttempt;
 class RtmpConnection;
 
 struct SlotChange {
@@ -28,6 +33,7 @@ public:
 
     /// The very record that the slot holds, or null.
     Value slot(const QString &name) const;
+    /// In the order of their arrival.
     QStringList slotNames() const;
     /// Changes the local copy at once and always sends the write. Null deletes the slot.
     void setSlot(const QString &name, const Value &value);
@@ -35,4 +41,25 @@ public:
 signals:
     /// One message of the server, already applied. The first list opens with `Clear`.
     void synchronized(const QList<SlotChange> &changes);
+
+private:
+    /// A write that the server has not answered yet.
+    struct Write {
+        QString name;
+        Value value;
+        Value replaced;
+    };
+
+    void send(const SharedObjectEvent &event);
+    void receive(const RtmpMessage &wire);
+    std::optional<SlotChange> apply(const SharedObjectEvent &event);
+    void confirmWrite(const QString &name);
+    std::optional<SlotChange> undoWrite();
+
+    QPointer<RtmpAttempt> m_attempt;
+    QString m_name;
+    quint32 m_version = 0;
+    bool m_isSynchronized = false;
+    SlotTable m_slots;
+    std::deque<Write> m_openWrites;
 };

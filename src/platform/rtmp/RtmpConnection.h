@@ -1,14 +1,8 @@
 #pragma once
 
-#include "platform/core/Callback.h"
-#include "platform/core/Value.h"
+#include "platform/rtmp/Responder.h"
 
-/// Where the answer of a remote call goes.
-struct Responder {
-    Callback<const Value &> result;
-    /// The server refused the call, or the connection ended or stayed silent before it answered.
-    Callback<const Value &> fault;
-};
+class RtmpAttempt;
 
 /// A client's connection to an RTMP server, with remote calls. It can connect again after it has closed.
 /// Signals and callbacks always come from the event loop, never from inside a call on this object.
@@ -23,7 +17,7 @@ public:
 
     /// Ends in "Connect.Success", in "Connect.Failed", or in "Connect.Rejected" and "Connect.Closed".
     /// Does nothing while a connect is under way. While a close is under way it waits for that to be
-    /// reported.
+    /// reported; a connected connection is closed first.
     void connectTo(const QString &address, std::vector<Value> arguments = {});
     /// Sends what is queued, for a second at most, then reports "Connect.Closed" once. That goes for a
     /// connect under way too; a connection that is already down reports nothing.
@@ -34,6 +28,7 @@ public:
     bool isOpen() const;
 
     /// Calls made while connecting go out in order on success; on a closed connection they are dropped.
+    /// One that has no answer after 30 seconds gets its fault.
     void call(const QString &method, std::vector<Value> arguments, Responder responder = {});
 
     /// Makes every connected connection report "Connect.NetworkChange".
@@ -42,4 +37,17 @@ public:
 signals:
     /// Every status code of the connection, the server's own included.
     void statusReported(const QString &code);
+
+private:
+    friend class RemoteSharedObject;
+    friend class RtmpStream;
+
+    /// The one that is connected or will connect, if any.
+    RtmpAttempt *usableAttempt() const;
+    void start(RtmpAttempt *attempt);
+    void finish(const QString &code);
+
+    RtmpAttempt *m_current = nullptr;
+    /// Waits for the current one to finish closing.
+    RtmpAttempt *m_next = nullptr;
 };

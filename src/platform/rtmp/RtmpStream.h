@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/core/Clock.h"
-#include "platform/core/Value.h"
+#include "platform/rtmp/RtmpMessage.h"
 
 #include <QObject>
+#include <QPointer>
 
+class RtmpAttempt;
 class RtmpConnection;
 
 /// One audio or video message; its body opens with the bytes that name the codec.
@@ -45,6 +47,7 @@ public:
     void close();
 
 signals:
+    /// The server's codes, and "NetStream.Failed" when it does not create the stream.
     void statusReported(const QString &code);
     void metadataReceived(const Value &metadata);
     void packetReceived(const MediaPacket &packet);
@@ -54,4 +57,20 @@ signals:
     void bytesSent();
     /// The connection has ended; nothing more will come.
     void connectionLost();
+
+private:
+    /// With the id that the server gave, or 0 for none.
+    void begin(quint32 id);
+    void command(const QString &name, std::vector<Value> arguments = {});
+    void post(RtmpMessage message);
+    void receive(const RtmpMessage &message);
+    void receiveData(const QByteArray &body);
+
+    QPointer<RtmpAttempt> m_attempt;
+    /// 0 until the server has created the stream.
+    quint32 m_id = 0;
+    bool m_isRefused = false;
+    std::optional<Milliseconds> m_bufferLength;
+    std::vector<RtmpMessage> m_waiting;
+    qint64 m_waitingBytes = 0;
 };

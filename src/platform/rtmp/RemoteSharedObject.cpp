@@ -1,0 +1,131 @@
+#include "platform/rtmp/RemoteSharedObject.h"
+
+#include "platform/rtmp/Bytes.h"
+#include "platform/rtmp/RtmpAttempt.h"
+#include "platform/rtmp/RtmpConnection.h"
+
+using Code = SlotChange::Code;
+using Event = SharedObjectEvent::Type;
+
+namespace {
+
+constexpr qsizetype maxSlots = 100'000;
+constexpr size_t maxOpenWrites = 10'000;
+
+} // namespace
+
+RemoteSharedObject::RemoteSharedObject(RtmpConnection &connection, const QString &name)
+    : m_attempt(connection.usableAttempt())
+    , m_name(name)
+{
+    if (m_attempt)
+        connect(m_attempt, &RtmpAttempt::messageReceived, this, &RemoteSharedObject::receive);
+    send({Event::Use});
+}
+
+RemoteSharedObject::~RemoteSharedObject()
+{
+    send({Event::Release});
+}
+
+Value RemoteSharedObject::slot(const QString &name) const
+{
+    return m_slots.value(name);
+}
+
+QStringList RemoteSharedObject::slotNames() const
+{
+    return m_slots.names();
+}
+
+void RemoteSharedObject::setSlot(const QString &name, const Value &value)
+{
+    if (!value.isNull()) {
+        if (m_openWrites.size() == maxOpenWrites)
+            m_openWrites.pop_front();
+        m_openWrites.push_back({name, value, slot(name)});
+    }
+    m_slots.set(name, value);
+    send({value.isNull() ? Event::RequestRemove : Event::RequestChange, name, value});
+}
+
+void RemoteSharedObject::send(const SharedObjectEvent &event)
+{
+    if (m_attempt)
+        m_attempt->send(SharedObjectMessage{m_name, m_version, {event}}.toMessage());
+}
+
+void RemoteSharedObject::receive(const RtmpMessage &wire)
+{
+    if (wire.type != RtmpMessage::Type::SharedObject || ByteReader(wire.body).text() != m_name)
+        return;
+    const auto message = SharedObjectMessage::parse(wire.body);
+    if (!message || m_slots.size() > maxSlots) {
+        m_attempt->abort();
+        return;
+    }
+
+    QList<SlotChange> changes;
+    const auto has = [&message](Event type) {
+        return std::ranges::count(message->events, type, &SharedObjectEvent::type) > 0;
+    };
+    if (!m_isSynchronized) {
+        // Anything earlier was meant for an object of the same name that has been released.
+        if (!has(Event::Clear) && !has(Event::UseSuccess))
+            return;
+        m_isSynchronized = true;
+        if (!has(Event::Clear))
+            changes.append(*apply({Event::Clear}));
+    }
+    m_version = message->version;
+    for (const SharedObjectEvent &event : message->events) {
+        if (const auto change = apply(event))
+            changes.append(*change);
+    }
+    if (!changes.isEmpty())
+        emit synchronized(changes);
+}
+
+std::optional<SlotChange> RemoteSharedObject::apply(const SharedObjectEvent &event)
+{
+    switch (event.type) {
+    case Event::Clear:
+        m_slots.clear();
+        return SlotChange{Code::Clear};
+    case Event::Change:
+        m_slots.set(event.name, event.value);
+        return SlotChange{Code::Change, event.name};
+    case Event::Remove:
+        m_slots.set(event.name, nullptr);
+        return SlotChange{Code::Delete, event.name};
+    case Event::Success:
+        confirmWrite(event.name);
+        return SlotChange{Code::Success, event.name};
+    case Event::Status:
+        return event.value == "error" ? undoWrite() : std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+void RemoteSharedObject::confirmWrite(const QString &name)
+{
+    // Another's change that the server took before ours may have replaced the value meanwhile.
+    const auto write = std::ranges::find(m_openWrites, name, &Write::name);
+    if (write == m_openWrites.end())
+        return;
+    m_slots.set(name, write->value);
+    m_openWrites.erase(write);
+}
+
+std::optional<SlotChange> RemoteSharedObject::undoWrite()
+{
+    // A refusal names no slot, but answers come in the order of the writes.
+    if (m_openWrites.empty())
+        return std::nullopt;
+    const Write write = m_openWrites.front();
+    m_openWrites.pop_front();
+    if (slot(write.name) == write.value)
+        m_slots.set(write.name, write.replaced);
+    return SlotChange{Code::Reject, write.name};
+}

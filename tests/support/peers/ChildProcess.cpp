@@ -1,0 +1,49 @@
+#include "support/peers/ChildProcess.h"
+
+#include "support/core/Testing.h"
+
+#include <csignal>
+#include <sys/prctl.h>
+
+ChildProcess::ChildProcess(const QString &program, const QStringList &arguments,
+                           const QProcessEnvironment &environment)
+{
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    m_process.setProcessEnvironment(environment);
+    m_process.setStandardInputFile(QProcess::nullDevice());
+    m_process.start(program, arguments);
+    if (!m_process.waitForStarted())
+        qFatal("Cannot start %s; scripts/setup installs it", qUtf8Printable(program));
+}
+
+ChildProcess::~ChildProcess()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+bool ChildProcess::succeeds(int timeoutMs)
+{
+    const bool hasSucceeded = waitUntil([this] { return !isRunning(); }, timeoutMs)
+                              && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    if (!hasSucceeded)
+        qWarning().noquote() << m_process.program() << "did not succeed:" << errors();
+    return hasSucceeded;
+}
+
+void ChildProcess::stop()
+{
+    m_process.terminate();
+    if (!waitUntil([this] { return !isRunning(); }))
+        qFatal("%s does not end", qUtf8Printable(m_process.program()));
+}
+
+QByteArray ChildProcess::output()
+{
+    return m_output.append(m_process.readAllStandardOutput());
+}
+
+QByteArray ChildProcess::errors()
+{
+    return m_errors.append(m_process.readAllStandardError());
+}

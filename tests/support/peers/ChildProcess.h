@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QProcess>
+
+/// A program that a test starts. It ends with this object, and with the test should that crash.
+class ChildProcess
+{
+public:
+    ChildProcess(const QString &program, const QStringList &arguments,
+                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    ~ChildProcess();
+
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 id() const { return m_process.processId(); }
+
+    /// Runs the event loop until the program ends, and says whether it did so in time and with success.
+    [[nodiscard]] bool succeeds(int timeoutMs = 60'000);
+    /// Asks it to end, and waits for that.
+    void stop();
+
+    /// All that it has written so far.
+    QByteArray output();
+    QByteArray errors();
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+    QByteArray m_errors;
+};
