@@ -55,6 +55,7 @@ endfunction()
 # pelora_add_qml_module(<library> <uri> [QML_FILES <file>...] [DEPENDENCIES <uri>...])
 # Makes the library's QML_ELEMENT classes and its QML files, whichever folder they are in, one flat module.
 # A QML file that opens with "pragma Singleton" is a singleton.
+# A QML file imports its own module too: without that it sees its neighbours, but not the C++ types.
 function(pelora_add_qml_module name uri)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "QML_FILES;DEPENDENCIES")
     if(NOT arg_QML_FILES)

@@ -1,0 +1,13 @@
+import QtQuick
+import Pelora.Skin
+
+/// A few sentences that wrap between words; a plain label would break a Korean word at any syllable.
+PlainLabel {
+    property string plainText
+
+    // U+2060 is the word joiner.
+    text: plainText.replace(/[가-힣](?=[가-힣])/g, "$&\u2060")
+    elide: Text.ElideNone
+    wrapMode: Text.Wrap
+    lineHeight: 1.3
+}
