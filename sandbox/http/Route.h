@@ -32,8 +32,8 @@ public:
     /// Lets the service answer, and changes each answer's record before it goes out.
     void amendAll(std::function<void(Value &answer)> amendment);
 
-    // Both cut the connection without a byte: a transport fault with the status 0. Qt repeats a GET that
-    // ends so, and only `dropAll` makes that fail.
+    // Both cut the connection without a byte: a transport fault with the status 0. Qt repeats a request
+    // without a body that ends so, and only `dropAll` makes that one fail.
     void dropNext();
     void dropAll();
 

@@ -28,7 +28,7 @@ struct Visitor {
         return response;
     }
 
-    void send(const QString &path, const Value &fields = Value::record())
+    void send(const QString &path, const Value &fields = Value::record({{"device[type]", "android"}}))
     {
         http.post(service.envUrl() + "api" + path, fields, collect());
     }
