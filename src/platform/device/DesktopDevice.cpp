@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCall>
 #include <QFile>
 #include <QProcess>
 
@@ -57,7 +56,7 @@ void DesktopDevice::keepScreenAwake()
     auto request =
         QDBusMessage::createMethodCall(screenSaver, "/org/freedesktop/ScreenSaver", screenSaver, "Inhibit");
     request << m_descriptor.id << QString("방송 시청");
-    QDBusConnection::sessionBus().asyncCall(request);
+    QDBusConnection::sessionBus().send(request);
 }
 
 // Not `quit`, which first asks the window to close, and the window leaves that to the application.

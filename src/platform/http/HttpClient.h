@@ -30,7 +30,7 @@ public:
     explicit HttpClient(QObject *parent = nullptr);
 
     /// Sends the fields of a record in their order; a null value goes as the empty text.
-    /// The request goes out whole even if the handler's owner goes, and is never sent a second time.
+    /// They go out even if the handler's owner goes, and a broken connection does not send them again.
     void post(const QUrl &url, const Value &fields, Handler handler);
     /// The transfer is given up when the handler's owner goes.
     void get(const QUrl &url, Handler handler);

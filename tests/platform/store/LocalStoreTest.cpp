@@ -1,0 +1,177 @@
+#include "platform/store/LocalStore.h"
+#include "support/core/Testing.h"
+#include "support/device/FakeKeyStore.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto password = "비밀 hunter2";
+constexpr qsizetype longTextSize = 300'000;
+
+/// A store in a directory of its own, across restarts of the application.
+struct Phone {
+    QTemporaryDir home;
+    QString directory = home.filePath("data");
+    QFile file{directory + "/login.json"};
+    FakeKeyStore keys;
+    std::optional<LocalStore> store;
+
+    Phone() { restart(); }
+    void restart() { store.emplace(directory, "login", keys); }
+
+    Value readProtected(const QString &key)
+    {
+        std::optional<Value> text;
+        store->getProtected(key, {&keys, [&](const QString &answer) { text = answer; }});
+        if (text)
+            return "answered on the spot";
+        return waitUntil([&] { return text.has_value(); }) ? *text : "no answer";
+    }
+};
+
+[[noreturn]] void writeForEver(const QString &directory)
+{
+    FakeKeyStore keys;
+    LocalStore store(directory, "login", keys);
+    for (bool isOdd = false;; isOdd = !isOdd) {
+        store.set("text", QString(longTextSize, isOdd ? 'a' : 'b'));
+        std::putchar('.');
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
+class LocalStoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachWriteIsOnDiskAtOnceAndPrivate()
+    {
+        Phone phone;
+        phone.store->set("id", "시청자");
+        phone.store->set("autoLogin", false);
+        phone.store->set("quality", "H");
+        phone.store->set("quality", {});
+
+        const LocalStore reader(phone.directory, "login", phone.keys);
+        QCOMPARE(reader.get("id"), "시청자");
+        QCOMPARE(reader.get("autoLogin"), false);
+        QCOMPARE(reader.get("quality"), Value());
+        QCOMPARE(LocalStore(phone.directory, "other", phone.keys).get("id"), Value());
+        constexpr int groupAndOthers = 0x77;
+        QCOMPARE(phone.file.permissions().toInt() & groupAndOthers, 0);
+        QCOMPARE(QFile::permissions(phone.directory).toInt() & groupAndOthers, 0);
+    }
+
+    void aDamagedFileReadsAsEmpty()
+    {
+        for (const char *damage : {"", R"({"id":"viewer",)", R"(["id"])", "\xFF\xFE"}) {
+            Phone phone;
+            phone.store->set("id", "viewer");
+            QVERIFY(phone.file.open(QFile::WriteOnly));
+            phone.file.write(damage);
+            phone.file.close();
+
+            phone.restart();
+            QCOMPARE(phone.store->get("id"), Value());
+            phone.store->set("id", "caster");
+            phone.restart();
+            QCOMPARE(phone.store->get("id"), "caster");
+        }
+    }
+
+    void aKilledWriterLeavesTheOldOrTheNew()
+    {
+        Phone phone;
+        for (auto delay = 0us; delay < 10ms; delay += 700us) {
+            QProcess writer;
+            writer.start(QCoreApplication::applicationFilePath(), {"--write-for-ever", phone.directory});
+            QVERIFY(writer.waitForReadyRead());
+            // Moves the moment of the kill across a write.
+            std::this_thread::sleep_for(delay);
+            writer.kill();
+            QVERIFY(writer.waitForFinished());
+
+            phone.restart();
+            const QString text = phone.store->get("text").toText();
+            QVERIFY(text == QString(longTextSize, 'a') || text == QString(longTextSize, 'b'));
+        }
+    }
+
+    void aProtectedValueNeedsItsKeyAndItsBytes()
+    {
+        Phone phone;
+        QCOMPARE(phone.readProtected("pw"), Value());
+        phone.store->setProtected("pw", password);
+        QCOMPARE(phone.readProtected("pw"), password);
+        phone.restart();
+        QCOMPARE(phone.readProtected("pw"), password);
+
+        const QString sealed = phone.store->get("pw").toText();
+        for (const Value &forged : {Value("AAAA" + sealed.mid(4)), Value("short"), Value(true)}) {
+            phone.store->set("forged", forged);
+            QCOMPARE(phone.readProtected("forged"), Value());
+        }
+
+        FakeKeyStore::forgetEverything();
+        phone.restart();
+        QCOMPARE(phone.readProtected("pw"), Value());
+        phone.store->setProtected("pw", "new");
+        QCOMPARE(phone.readProtected("pw"), "new");
+    }
+
+    void theLastWriteWinsWhileTheKeyIsOnItsWay()
+    {
+        Phone phone;
+        for (const char *key : {"replaced", "removed", "cleared"})
+            phone.store->setProtected(key, "first");
+        phone.store->setProtected("replaced", "second");
+        phone.store->set("removed", {});
+        phone.store->setProtected("cleared", {});
+        settle();
+
+        phone.restart();
+        QCOMPARE(phone.readProtected("replaced"), "second");
+        QCOMPARE(phone.store->get("removed"), Value());
+        QCOMPARE(phone.store->get("cleared"), Value());
+    }
+
+    void aKeyStoreThatIsAwayStoresNothingAndKeepsItsKey()
+    {
+        Phone phone;
+        phone.store->setProtected("kept", "old");
+        phone.store->setProtected("pw", "old");
+        settle();
+
+        phone.restart();
+        phone.keys.isAvailable = false;
+        phone.store->setProtected("pw", password);
+        // It fails the read, and is back in time for a write.
+        QMetaObject::invokeMethod(
+            this, [&] { phone.keys.isAvailable = true; }, Qt::QueuedConnection);
+        QCOMPARE(phone.readProtected("pw"), Value());
+
+        QCOMPARE(phone.readProtected("kept"), "old");
+        phone.restart();
+        QCOMPARE(phone.store->get("pw"), Value());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    const QCoreApplication application(argc, argv);
+    if (application.arguments().value(1) == "--write-for-ever")
+        writeForEver(application.arguments().value(2));
+    LocalStoreTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "LocalStoreTest.moc"
