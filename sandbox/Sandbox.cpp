@@ -21,9 +21,27 @@ Sandbox::Sandbox()
 
 Sandbox::Sandbox(Options options)
     : m_http(options.port, std::bind_front(&Site::serve, &m_site))
-    , m_world({.site = m_http.address()})
 {
+    m_world.addresses = {
+        .site = m_http.address(),
+        .application = m_applicationServer.address(),
+        .chat = m_chatServer.address(),
+    };
     populate(m_world);
+    if (options.isLively)
+        m_smallTalk.start();
+}
+
+void Sandbox::joinCrowd(const QString &code, int count)
+{
+    for (int number = 1; number <= count; ++number)
+        join(code, "crowd" + QString::number(number));
+}
+
+void Sandbox::makeSmallTalk(const QString &code, int turns)
+{
+    while (turns-- > 0)
+        m_smallTalk.takeTurn(room(code));
 }
 
 Channel &Sandbox::channel(const QString &code)

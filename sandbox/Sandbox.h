@@ -1,6 +1,10 @@
 #pragma once
 
 #include "sandbox/api/Site.h"
+#include "sandbox/application/ApplicationServer.h"
+#include "sandbox/chat/Administrator.h"
+#include "sandbox/chat/Participant.h"
+#include "sandbox/chat/SmallTalk.h"
 #include "sandbox/http/HttpServer.h"
 #include "sandbox/world/Catalogue.h"
 
@@ -14,6 +18,8 @@ public:
     struct Options {
         /// Of the HTTP server; 0 takes a free one, as the other servers always do.
         quint16 port = 0;
+        /// The simulated viewers chat by themselves.
+        bool isLively = false;
     };
 
     Sandbox();
@@ -29,6 +35,21 @@ public:
     /// The labels of the requests so far, without pictures and pages.
     const QStringList &history() const { return m_site.history(); }
 
+    // Each is an `RtmpServer`: `calls("setLogin")`, `cutAll()`, `stall()`, `refuseConnects(...)`.
+    ApplicationServer &applicationServer() { return m_applicationServer; }
+    ChatServer &chatServer() { return m_chatServer; }
+
+    // The chat of a channel, and others in it: `join(Live::free, "guest").say("안녕")`.
+    ChatRoom &room(const QString &code) { return m_chatServer.room(code); }
+    Participant join(const QString &code, const QString &id) { return Participant(room(code), id).join(); }
+    /// That many new viewers, with the ids "crowd1", "crowd2" and so on.
+    void joinCrowd(const QString &code, int count);
+    /// Of a simulated channel. The broadcast ends when he leaves.
+    Participant casterOf(const QString &code) { return {room(code), room(code).casterId()}; }
+    Administrator administrator(const QString &code) { return Administrator(room(code)); }
+    /// Some believable lines from the people of a simulated channel, at once.
+    void makeSmallTalk(const QString &code, int turns);
+
     // The world's data. A change holds from the next answer on.
     World &world() { return m_world; }
     Value &environment() { return m_world.environment; }
@@ -42,9 +63,12 @@ public:
     QString logIn(const QString &id);
 
 private:
-    HttpServer m_http;
     World m_world;
     Site m_site{m_world};
+    HttpServer m_http;
+    ApplicationServer m_applicationServer{m_world};
+    ChatServer m_chatServer{m_world};
+    SmallTalk m_smallTalk{m_chatServer};
 };
 
 } // namespace sandbox

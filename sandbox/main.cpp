@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     if (!isPort)
         return fail("'" + parser.value(portOption) + "' is not a port number");
 
-    sandbox::Sandbox service({.port = port});
+    sandbox::Sandbox service({.port = port, .isLively = true});
     if (!service.isListening())
         return fail(QString("cannot listen on port %1").arg(port));
     QTextStream(stdout) << "ready " << service.envUrl() << Qt::endl;

@@ -186,6 +186,18 @@ QStringList regulars()
 
 void populate(World &world)
 {
+    world.environment = Value::record({
+        {"serverApi", world.addresses.site + "/api"},
+        {"serverApp", world.addresses.application},
+        {"serverChat", world.addresses.chat},
+        {"version", PELORA_APP_VERSION},
+        {"linkUpdate", world.addresses.site + "/page/update"},
+        {"sortType", Value::record({{"live", 0}})},
+        {"displayAdultYN", "N"},
+        {"displayAuthAdultYN", "Y"},
+        {"displayChildAdultYN", "Y"},
+        {"displayGuestAdultYN", "N"},
+    });
     world.deniedWords = {"바보", "멍청이", "spam"};
     addAccounts(world);
 

@@ -40,7 +40,7 @@ inline const QString phoneCode = "123456";
 /// The login ids of the viewers who are in every simulated channel but the 1:1 ones.
 QStringList regulars();
 
-/// Gives an empty world its users, channels and recordings.
+/// Gives a world that has only its addresses its environment, users, channels and recordings.
 void populate(World &world);
 
 /// Puts more free channels on air, each with a new caster.

@@ -27,6 +27,7 @@ struct Channel {
     /// The sandbox plays its caster. A client's own broadcast is not simulated.
     bool isSimulated = true;
     bool isInDirectory = true;
+    bool isCasterInChat = false;
 
     QString greeting;
     QDateTime startTime = QDateTime::currentDateTime();

@@ -18,23 +18,6 @@ auto *findBy(Items &items, const Key &key, Projection projection)
 
 } // namespace
 
-World::World(Addresses serverAddresses)
-    : addresses(std::move(serverAddresses))
-    , environment(Value::record({
-          {"serverApi", addresses.site + "/api"},
-          {"serverApp", addresses.application},
-          {"serverChat", addresses.chat},
-          {"version", PELORA_APP_VERSION},
-          {"linkUpdate", addresses.site + "/page/update"},
-          {"sortType", Value::record({{"live", 0}})},
-          {"displayAdultYN", "N"},
-          {"displayAuthAdultYN", "Y"},
-          {"displayChildAdultYN", "Y"},
-          {"displayGuestAdultYN", "N"},
-      }))
-{
-}
-
 Account &World::addAccount(Account account)
 {
     account.idx = firstUserNumber + int(m_accounts.size());

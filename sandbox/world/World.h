@@ -48,8 +48,6 @@ class World : public QObject
     Q_OBJECT
 
 public:
-    explicit World(Addresses addresses);
-
     /// What is changed here holds for the broadcasts that start afterwards.
     Addresses addresses;
     /// The record of the version answer.

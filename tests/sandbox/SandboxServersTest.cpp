@@ -1,0 +1,131 @@
+#include "platform/rtmp/RemoteSharedObject.h"
+#include "platform/rtmp/RtmpConnection.h"
+#include "sandbox/Sandbox.h"
+#include "support/core/TestClock.h"
+#include "support/core/Testing.h"
+
+using namespace sandbox;
+
+namespace {
+
+struct Client : RtmpConnection {
+    QStringList statuses;
+
+    explicit Client(const QString &address, std::vector<Value> arguments = {})
+    {
+        connect(this, &RtmpConnection::statusReported, this,
+                [this](const QString &code) { statuses << code; });
+        connectTo(address, std::move(arguments));
+    }
+};
+
+struct ChatClient : Client {
+    ChatClient(Sandbox &service, const QString &code, const QString &id)
+        : Client(service.chatServer().address(), {id, service.logIn(id)})
+    {
+        call("addClient", {code, code + "_pelora_list", Value::record({{"id", id}})});
+    }
+};
+
+} // namespace
+
+class SandboxServersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyASecondConnectionsLoginClosesTheFirst()
+    {
+        Sandbox service;
+        ApplicationServer &server = service.applicationServer();
+        Client first(server.address());
+        first.call("setLogin", {"viewer", service.logIn("viewer"), "pelora"});
+        first.call("setLogin", {"viewer", service.logIn("viewer"), "pelora"});
+        AWAIT_EQ(server.calls("setLogin").size(), 2u);
+
+        Client second(server.address());
+        second.call("setLogin", {"viewer", service.logIn("caster"), "pelora"});
+        AWAIT_EQ(server.calls("setLogin").size(), 3u);
+        QCOMPARE(server.peers().size(), 2);
+
+        second.call("setLogin", {"viewer", service.logIn("viewer"), "pelora"});
+        AWAIT_EQ(first.statuses,
+                 QStringList{"NetConnection.Connect.Success", "NetConnection.OverLapLogin.Closed",
+                             "NetConnection.Connect.Closed"});
+        QVERIFY(server.isPresent("viewer"));
+    }
+
+    void theViewerCountFollowsTheChat()
+    {
+        Sandbox service;
+        const Channel &channel = service.channel(Live::free);
+        const int before = channel.viewers;
+        Client impostor(service.chatServer().address(), {"viewer", service.logIn("caster")});
+        AWAIT(impostor.statuses.contains("NetConnection.Connect.Rejected"));
+
+        ChatClient leaving(service, Live::free, "viewer");
+        auto dropping = std::make_unique<ChatClient>(service, Live::free, "newcomer");
+        AWAIT_EQ(channel.viewers, before + 2);
+        AWAIT(leaving.isConnected());
+        RemoteSharedObject list(leaving, service.room(Live::free).listObject());
+        AWAIT(list.slotNames().contains("newcomer"));
+        QCOMPARE(list.slotNames().first(), channel.casterId);
+
+        dropping.reset();
+        AWAIT(!list.slotNames().contains("newcomer"));
+        list.setSlot("viewer", nullptr);
+        AWAIT_EQ(channel.viewers, before);
+        leaving.close();
+        AWAIT(service.chatServer().peers().isEmpty());
+        settle();
+        QCOMPARE(channel.viewers, before);
+    }
+
+    void aBroadcastGoesWithItsCaster()
+    {
+        Sandbox service;
+        const auto announce = [&service](Client &client) {
+            const QString code =
+                service.world().startBroadcast({.casterId = "caster", .isSimulated = false}).code;
+            client.call("createChannel", {Value::record({{"idx", code}, {"casterId", "caster"}})});
+            return code;
+        };
+        ApplicationServer &server = service.applicationServer();
+
+        Client early(server.address());
+        const QString neverOnAir = announce(early);
+        AWAIT_EQ(server.calls("createChannel").size(), 1u);
+        server.cutAll();
+        AWAIT(!service.world().findChannel(neverOnAir));
+
+        Client later(server.address());
+        const QString code = announce(later);
+        ChatClient chat(service, code, "caster");
+        AWAIT(server.calls("createChannel").size() == 2 && service.channel(code).viewers == 1);
+        server.cutAll();
+        AWAIT(!later.isOpen());
+        QVERIFY(service.world().findChannel(code));
+        service.chatServer().cutAll();
+        AWAIT(!service.world().findChannel(code));
+    }
+
+    void smallTalkNeedsAListenerAndStaysBounded()
+    {
+        TestClock clock;
+        Sandbox service({.isLively = true});
+        ChatRoom &room = service.room(Live::free);
+        clock.advance(10min);
+        QVERIFY(room.lines().empty());
+
+        ChatClient client(service, Live::free, "viewer");
+        AWAIT(client.isConnected());
+        RemoteSharedObject chat(client, room.chatObject());
+        AWAIT(room.hasListeners());
+        clock.advance(10min);
+        AWAIT(chat.slot("lastChatId").toInt() > 100);
+        QCOMPARE(room.lines().size(), 40u);
+    }
+};
+
+QTEST_GUILESS_MAIN(SandboxServersTest)
+#include "SandboxServersTest.moc"
