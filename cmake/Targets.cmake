@@ -41,6 +41,10 @@ function(pelora_add_library name)
         _pelora_files(arg_SOURCES "${arg_FOLDERS}" *.cpp *.h)
         list(REMOVE_ITEM arg_SOURCES main.cpp)
     endif()
+    # AUTOMOC overlooks a new header until one of the folder's CMake files changes, so the list is made one.
+    file(CONFIGURE OUTPUT ${name}_sources.cmake CONTENT "# ${arg_SOURCES}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.cmake)
+
     qt_add_library(${name} STATIC ${arg_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${arg_LINKS})

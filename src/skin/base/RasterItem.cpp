@@ -8,6 +8,9 @@
 
 namespace {
 
+/// Settles an edge that lies halfway between two pixels, which rounding errors would flip to and fro.
+constexpr QPointF tieBreaker(0.001, 0.001);
+
 void multiply(QImage &image, const QColor &tint)
 {
     for (QRgb &pixel : std::span(reinterpret_cast<QRgb *>(image.bits()), image.width() * image.height())) {
@@ -71,9 +74,10 @@ void RasterItem::fitToPixels()
         return;
 
     const qreal scale = std::hypot(toPixels.m11(), toPixels.m12());
-    const bool isUpright = !toPixels.isRotating();
-    const QRect pixels = snap(isUpright ? toPixels.mapRect(boundingRect()) : QRectF({}, size() * scale));
-    const QRectF imageRect = isUpright ? toPixels.inverted().mapRect(QRectF(pixels)) : boundingRect();
+    m_isUpright = !toPixels.isRotating();
+    const QRect pixels = snap(m_isUpright ? toPixels.mapRect(boundingRect()).translated(tieBreaker)
+                                          : QRectF({}, size() * scale));
+    const QRectF imageRect = m_isUpright ? toPixels.inverted().mapRect(QRectF(pixels)) : boundingRect();
 
     if (std::exchange(m_imageIsStale, false) || pixels.size() != m_image.size()) {
         m_image = draw(pixels.size(), scale);
@@ -97,8 +101,8 @@ QSGNode *RasterItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         node->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas));
         node->setOwnsTexture(true);
         node->setSourceRect(m_image.rect());
-        node->setFiltering(QSGTexture::Linear);
     }
+    node->setFiltering(m_isUpright ? QSGTexture::Nearest : QSGTexture::Linear);
     node->setRect(m_imageRect);
     return node.release();
 }

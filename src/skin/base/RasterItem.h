@@ -37,6 +37,7 @@ private:
     QMetaObject::Connection m_eachFrame;
     QImage m_image;
     QRectF m_imageRect;
+    bool m_isUpright = true;
     bool m_imageIsStale = true;
     bool m_textureIsStale = true;
 };

@@ -45,6 +45,7 @@ ThemeSlots {
 
     readonly property int fontTiny: 28
     readonly property int fontCaption: 34
+    readonly property int fontLabel: 38
     readonly property int fontBody: 42
     readonly property int fontHeading: 48
     readonly property int fontTitle: 54

@@ -33,6 +33,7 @@ private:
     QColor m_topMenuBar = Config::COLOR_TOP_MENU_BAR;
     QColor m_topMenuBarButton = Config::COLOR_TOP_MENU_BAR_BTN;
     QColor m_topMenuBarLine = Config::COLOR_TOP_MENU_BAR_LINE;
+
     QColor m_sliderValue = Config::COLOR_H_SLIDER;
     QColor m_toggleButton = Config::COLOR_TOGGLE_BTN;
     QColor m_accent = Config::COLOR_NORMAL_TXT;
@@ -40,6 +41,7 @@ private:
     QColor m_favorListOver = Config::COLOR_FAVOR_LIST_OVER;
     QColor m_alertButtonText = Config::COLOR_ALERT_BUTTON_TXT;
     QColor m_alertButtonOver = Config::COLOR_ALERT_BUTTON_OVER;
+
     QString m_myFont = Fonts::myFont();
     QString m_myFont2 = Fonts::myFont2();
 };

@@ -22,14 +22,12 @@ LabelButton {
     ButtonLayer {
         id: hldownstroke1
 
-        button: skin
         visible: skin.looksDown
         color: Theme.roomText
     }
     ButtonLayer {
         id: stroke
 
-        button: skin
         borderColor: Theme.roomLine
         borderWidth: Theme.lineWidth
     }

@@ -1,13 +1,13 @@
 import QtQuick
 import Pelora.Skin
 
-/// One more rectangle of a button's drawing, in the shape of its `fill`.
+/// One more rectangle of a button's drawing, in the shape of its `fill`, between that and the label.
 RoundedRect {
-    required property LabelButton button
+    readonly property LabelButton button: parent as LabelButton
 
-    parent: button.fill
-    anchors.fill: parent
-    radius: button.cornerRadius
-    corners: button.corners
-    tint: button.chromeColor
+    z: -0.5
+    anchors.fill: button?.fill
+    radius: button?.cornerRadius ?? 0
+    corners: button?.corners ?? RoundedRect.NoCorners
+    tint: button?.chromeColor ?? "white"
 }

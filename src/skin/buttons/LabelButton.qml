@@ -10,6 +10,8 @@ SkinButton {
     property color labelColor: textColor
     property real cornerRadius: Theme.radiusM
     property int corners: RoundedRect.AllCorners
+    property string pictureName: iconName
+    property color iconColor: labelColor
     property real iconSize: font.pixelSize * 1.1
     readonly property alias fill: fill
     readonly property alias labelDisplay: labelDisplay
@@ -31,7 +33,7 @@ SkinButton {
     contentItem: Item {
         id: content
 
-        readonly property real iconSpace: button.iconName ? iconDisplay.width + (button.text ? button.spacing : 0) : 0
+        readonly property real iconSpace: button.pictureName ? iconDisplay.width + (button.text ? button.spacing : 0) : 0
 
         implicitWidth: iconSpace + Math.ceil(labelDisplay.implicitWidth)
 
@@ -40,9 +42,9 @@ SkinButton {
 
             anchors.verticalCenter: parent.verticalCenter
             x: labelDisplay.x - content.iconSpace
-            visible: button.iconName !== ""
-            name: button.iconName
-            color: button.labelColor
+            visible: button.pictureName !== ""
+            name: button.pictureName
+            color: button.iconColor
             size: button.iconSize
         }
         PlainLabel {

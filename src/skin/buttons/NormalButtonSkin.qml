@@ -17,14 +17,12 @@ LabelButton {
     ButtonLayer {
         id: hldownstroke1
 
-        button: skin
         visible: skin.looksDown
         color: skin.downColor
     }
     ButtonLayer {
         id: stroke
 
-        button: skin
         borderColor: skin.upColor
         borderWidth: Theme.lineWidth
     }

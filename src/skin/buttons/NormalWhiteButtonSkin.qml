@@ -9,7 +9,6 @@ LabelButton {
     fill.color: looksDown ? Theme.buttonText : looksUp ? Theme.surface : Theme.page
 
     ButtonLayer {
-        button: skin
         borderColor: skin.looksDown ? Theme.buttonText : Theme.outline
         borderWidth: Theme.lineWidth
     }

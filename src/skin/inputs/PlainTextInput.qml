@@ -17,6 +17,10 @@ T.TextField {
     /// "default", "number", "email" or "url".
     property string softKeyboardType: "default"
 
+    readonly property bool showsDots: displayAsPassword && text !== ""
+    readonly property int keyboardHints: softKeyboardType === "number" ? Qt.ImhDigitsOnly
+                                       : softKeyboardType === "email" ? Qt.ImhEmailCharactersOnly
+                                       : softKeyboardType === "url" ? Qt.ImhUrlCharactersOnly : Qt.ImhNone
     readonly property RegularExpressionValidator restriction: RegularExpressionValidator {
         regularExpression: RegExp(input.restrict ? `[${input.restrict}]*` : "")
     }
@@ -30,16 +34,15 @@ T.TextField {
     selectedTextColor: Theme.textInverse
     selectByMouse: true
     font.family: Theme.myFont
-    font.pixelSize: Theme.fontBody
+    font.pixelSize: showsDots ? Theme.fontTiny : Theme.fontBody
+    font.letterSpacing: showsDots ? Theme.spaceXs : 0
     font.hintingPreference: Font.PreferNoHinting
 
     validator: restrict ? restriction : null
     maximumLength: maxChars > 0 ? maxChars : 32767
     echoMode: displayAsPassword ? TextInput.Password : TextInput.Normal
-    passwordCharacter: "•"
-    inputMethodHints: softKeyboardType === "number" ? Qt.ImhDigitsOnly
-                    : softKeyboardType === "email" ? Qt.ImhEmailCharactersOnly
-                    : softKeyboardType === "url" ? Qt.ImhUrlCharactersOnly : Qt.ImhNone
+    passwordCharacter: "●"
+    inputMethodHints: keyboardHints
     cursorDelegate: Caret { visible: input.cursorVisible }
 
     CompositionGuard { input: input }

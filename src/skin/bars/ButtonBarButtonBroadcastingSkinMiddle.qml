@@ -1,0 +1,28 @@
+import QtQuick
+import Pelora.Skin
+
+/// The list tab of the room's strip. It sinks to the colour of the panel below when it is selected.
+LabelButton {
+    id: skin
+
+    readonly property bool isSunk: looksSelected || looksOver || looksDown
+    readonly property Icon iconElement: iconDisplay
+
+    implicitHeight: Theme.touchSize
+    cornerRadius: 0
+    pictureName: "tab_list_icon"
+    iconColor: Theme.roomText
+    font.pixelSize: Theme.fontLabel
+    font.bold: looksSelected
+    labelColor: looksSelected ? Theme.roomText : Theme.roomTextMuted
+    fill.color: isSunk ? "#202124" : "#34363C"
+    fill.endColor: isSunk ? "#242528" : Theme.roomRaised
+
+    Divider {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 2 * Theme.lineWidth
+        visible: skin.looksSelected
+        color: Theme.accent
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Pelora.Skin
+
+/// The last segment of the segmented bar.
+ButtonBarButtonSkinMiddle {
+    corners: RoundedRect.RightCorners
+}
