@@ -4,6 +4,8 @@
 #include "platform/device/NetworkWatcher.h"
 #include "platform/device/PhoneWindow.h"
 #include "platform/device/SystemKeyStore.h"
+#include "platform/device/media/GeneratedCapture.h"
+#include "platform/device/media/SystemMedia.h"
 
 #include <QPointer>
 
@@ -18,6 +20,8 @@ public:
 
     /// Announces a start of the application, the first or a later one, and brings its window to the front.
     void launch(const QStringList &arguments);
+    /// Puts two generated cameras and a tone in the place of the machine's cameras and microphones.
+    void useTestCamera() { m_capture = std::make_unique<GeneratedCapture>(); }
 
     Descriptor descriptor() const override { return m_descriptor; }
     QString runtimeVersion() const override;
@@ -31,6 +35,9 @@ public:
     void adoptWindow(QWindow *window) override;
     void showAs(Orientation orientation) override;
     void keepScreenAwake() override;
+
+    CaptureHardware &captureHardware() override { return *m_capture; }
+    std::unique_ptr<Speaker> openSpeaker() override { return SystemMedia::openSpeaker(); }
 
     int softKeyboardTop() const override { return 0; }
     void requestSoftKeyboard() override {}
@@ -46,5 +53,6 @@ private:
     QString m_dataDirectory;
     SystemKeyStore m_keyStore;
     NetworkWatcher m_network;
+    std::unique_ptr<CaptureHardware> m_capture = std::make_unique<SystemMedia>();
     QPointer<PhoneWindow> m_window;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/device/media/CaptureHardware.h"
+#include "platform/device/media/Speaker.h"
 #include "platform/store/KeyStore.h"
 
 #include <QList>
@@ -63,6 +65,10 @@ public:
     virtual int softKeyboardTop() const = 0;
     /// Does nothing on a device that has no soft keyboard.
     virtual void requestSoftKeyboard() = 0;
+
+    virtual CaptureHardware &captureHardware() = 0;
+    /// Null on a machine without sound.
+    virtual std::unique_ptr<Speaker> openSpeaker() = 0;
 
     /// Opens http, https and market addresses outside the application, and ignores every other.
     void openUrl(const QString &address);

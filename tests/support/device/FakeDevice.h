@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/Device.h"
+#include "platform/device/media/GeneratedCapture.h"
 #include "support/device/FakeKeyStore.h"
 
 #include <QHash>
@@ -24,6 +25,10 @@ public:
     Screen display{.dpi = 480, .resolution = {1080, 1920}};
     QList<NetworkInterface> interfaces{{.name = "wifi", .isActive = true}};
     FakeKeyStore keys;
+    /// Two cameras and a microphone; it also tells which of them are open.
+    GeneratedCapture capture;
+    /// There is no speaker unless this makes one.
+    std::function<std::unique_ptr<Speaker>()> makeSpeaker = [] { return nullptr; };
     /// The id that a registration brings at once. Without one it brings none, until `deliverPushId`.
     QString immediatePushId;
 
@@ -62,6 +67,8 @@ public:
     void adoptWindow(QWindow *window) override;
     void showAs(Orientation orientation) override;
     void keepScreenAwake() override { isScreenKeptAwake = true; }
+    CaptureHardware &captureHardware() override { return capture; }
+    std::unique_ptr<Speaker> openSpeaker() override { return makeSpeaker(); }
     int softKeyboardTop() const override { return m_softKeyboardTop; }
     void requestSoftKeyboard() override { ++softKeyboardRequests; }
     QString registerForPush(const QString &senderNumber) override;

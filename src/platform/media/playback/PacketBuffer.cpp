@@ -1,0 +1,70 @@
+#include "platform/media/playback/PacketBuffer.h"
+
+#include "platform/media/codec/PacketHeader.h"
+
+namespace {
+
+constexpr Milliseconds mostTimeAhead = 60s;
+constexpr qsizetype mostBytesAhead = 32 << 20;
+constexpr Milliseconds mostTimeBehind = 30s;
+constexpr qsizetype mostBytesBehind = 8 << 20;
+
+} // namespace
+
+PacketBuffer::PacketBuffer(PlaybackSource source)
+    : m_source(source)
+    , m_timeline(source)
+{
+}
+
+bool PacketBuffer::add(const MediaPacket &packet)
+{
+    const auto header = PacketHeader::read(packet);
+    if (!header)
+        return false;
+    Lane &lane = packet.kind == MediaPacket::Kind::Audio ? m_audio : m_video;
+    if (header->role == PacketHeader::Role::Configuration) {
+        lane.configuration = packet.body;
+        return false;
+    }
+
+    const bool isKeyFrame = header->role == PacketHeader::Role::KeyFrame;
+    if (lane.lastTimestampMs ? lane.isRepeating && packet.timestampMs <= lane.lastTimestampMs : !isKeyFrame)
+        return false;
+    lane.isRepeating = false;
+    lane.lastTimestampMs = packet.timestampMs;
+
+    const Milliseconds time = m_timeline.place(packet);
+    m_newestTime = std::max(time, m_newestTime.value_or(time));
+    lane.track.append({packet, time, isKeyFrame, lane.configuration});
+    return true;
+}
+
+void PacketBuffer::clear()
+{
+    for (Lane *lane : {&m_audio, &m_video})
+        *lane = {.configuration = lane->configuration};
+    m_newestTime.reset();
+    if (m_source == PlaybackSource::Recording)
+        m_timeline = Timeline(m_source);
+}
+
+void PacketBuffer::expectRepeats()
+{
+    m_audio.isRepeating = m_video.isRepeating = true;
+}
+
+void PacketBuffer::forgetPlayed(Milliseconds position)
+{
+    // Even a live stream keeps a little, so that its video counts as present between two pictures.
+    const Milliseconds kept = m_source == PlaybackSource::Recording ? mostTimeBehind : 1s;
+    for (Lane *lane : {&m_audio, &m_video})
+        lane->track.forget(position - kept, mostBytesBehind);
+}
+
+double PacketBuffer::fill(Milliseconds position) const
+{
+    const std::chrono::duration<double> timeAhead = m_newestTime.value_or(position) - position;
+    const double bytesAhead = double(m_audio.track.untakenBytes() + m_video.track.untakenBytes());
+    return std::max(timeAhead / mostTimeAhead, bytesAhead / mostBytesAhead);
+}

@@ -1,0 +1,64 @@
+#include "platform/media/playback/SoundFeed.h"
+
+#include "platform/device/Device.h"
+
+namespace {
+
+/// Sound that is off by less than this pulls the clock; beyond it, the sound is cut or padded to fit.
+constexpr Milliseconds tolerance = 150ms;
+/// The speaker's delay is a coarse reading, so the clock follows by this fraction at a time.
+constexpr int smoothing = 8;
+
+static_assert(SoundFeed::lead + tolerance < Speaker::capacity);
+
+QList<qint16> silence(PlaybackClock::Duration length)
+{
+    return QList<qint16>(length * Speaker::sampleRate / 1s * Speaker::channelCount);
+}
+
+} // namespace
+
+bool SoundFeed::open()
+{
+    if (!std::exchange(m_hasTriedToOpen, true)) {
+        m_speaker = Device::current().openSpeaker();
+        setVolume(m_volume);
+    }
+    return m_speaker != nullptr;
+}
+
+void SoundFeed::close()
+{
+    m_sounds.clear();
+    m_speaker.reset();
+    m_hasTriedToOpen = false;
+}
+
+void SoundFeed::feed(PlaybackClock &clock)
+{
+    for (; !m_sounds.empty() && m_sounds.front().time <= clock.position() + lead; m_sounds.pop_front()) {
+        const TimedSound &sound = m_sounds.front();
+        const auto delay = m_speaker->delay();
+        const auto earliness = sound.time - (clock.position() + delay);
+        if (earliness < -tolerance)
+            continue;
+        if (earliness > tolerance || (delay == 0us && earliness > 0us))
+            m_speaker->write(silence(earliness));
+        else
+            clock.moveBy(earliness / smoothing);
+        m_speaker->write(sound.samples);
+    }
+}
+
+void SoundFeed::setPaused(bool isPaused)
+{
+    if (m_speaker)
+        m_speaker->setPaused(isPaused);
+}
+
+void SoundFeed::setVolume(double volume)
+{
+    m_volume = volume;
+    if (m_speaker)
+        m_speaker->setVolume(volume);
+}
