@@ -101,7 +101,11 @@ Rectangle {
             settings: ({ width: 260, height: 120 })
             ground: "black"
         }
-        Specimens { skin: "ChattingSkinForMobile"; viewStates: ["normal", "disabled"]; settings: ({ width: 260, height: 120 }) }
+        Specimens {
+            skin: "ChattingSkinForMobile"
+            viewStates: ["normal", "disabled"]
+            settings: ({ width: 260, height: 120 })
+        }
     }
 
     Stack {
@@ -133,7 +137,11 @@ Rectangle {
         x: 3180
         y: 40
 
-        ActionBarSkinForMain { width: parent.width; title: "방송 설정"; navigationContent: BarButton { iconName: "chevron-left" } }
+        ActionBarSkinForMain {
+            width: parent.width
+            title: "방송 설정"
+            navigationContent: BarButton { iconName: "chevron-left" }
+        }
         BoxLineTextInput { width: parent.width; prompt: "아이디"; iconName: "person"; focus: true }
         BoxLineTextInput { width: parent.width; text: "secret"; displayAsPassword: true; iconName: "lock" }
         BottomLineTextInput { width: parent.width; text: "오늘의 라이브" }

@@ -33,7 +33,8 @@ SkinButton {
     contentItem: Item {
         id: content
 
-        readonly property real iconSpace: button.pictureName ? iconDisplay.width + (button.text ? button.spacing : 0) : 0
+        readonly property real gap: button.text ? button.spacing : 0
+        readonly property real iconSpace: button.pictureName ? iconDisplay.width + gap : 0
 
         implicitWidth: iconSpace + Math.ceil(labelDisplay.implicitWidth)
 
