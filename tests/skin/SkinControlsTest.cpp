@@ -1,6 +1,8 @@
 #include "support/core/Testing.h"
 #include "support/screen/Scene.h"
 
+#include <QSignalSpy>
+
 class SkinControlsTest : public QObject
 {
     Q_OBJECT
@@ -148,6 +150,15 @@ private slots:
         for (int y = 0; y < picture.height(); ++y)
             ++rows[picture.pixel(50, y)];
         QCOMPARE(rows, (std::map<QRgb, int>{{qRgb(0, 0, 0), 20}, {qRgb(255, 255, 255), 380}}));
+    }
+
+    void aStillSceneStopsDrawing()
+    {
+        Scene scene(R"(Column { width: 600; height: 600
+                                Icon {} BoxLineTextInput { focus: true } SpinnerSkin { visible: false } })",
+                    0.43);
+        QSignalSpy frames(scene.window(), &QQuickWindow::afterAnimating);
+        AWAIT(!frames.wait(200));
     }
 
     void anUnknownPictureWarns()

@@ -79,8 +79,9 @@ void RasterItem::fitToPixels()
                                           : QRectF({}, size() * scale));
     const QRectF imageRect = m_isUpright ? toPixels.inverted().mapRect(QRectF(pixels)) : boundingRect();
 
-    if (std::exchange(m_imageIsStale, false) || pixels.size() != m_image.size()) {
-        m_image = draw(pixels.size(), scale);
+    if (std::exchange(m_imageIsStale, false) || pixels.size() != m_pixelSize) {
+        m_pixelSize = pixels.size();
+        m_image = draw(m_pixelSize, scale);
         if (m_tint != Qt::white)
             multiply(m_image, m_tint);
         m_textureIsStale = true;

@@ -19,7 +19,7 @@ signals:
 protected:
     explicit RasterItem(QQuickItem *parent);
 
-    /// A premultiplied picture of the given size; `scale` is the number of pixels to a unit.
+    /// A premultiplied picture of the given size, or none; `scale` is the number of pixels to a unit.
     virtual QImage draw(QSize pixels, qreal scale) const = 0;
     /// The whole pixels that stand for the item's exact place. By default the size ignores the position.
     virtual QRect snap(const QRectF &exact) const;
@@ -35,6 +35,7 @@ private:
 
     QColor m_tint = Qt::white;
     QMetaObject::Connection m_eachFrame;
+    QSize m_pixelSize;
     QImage m_image;
     QRectF m_imageRect;
     bool m_isUpright = true;
