@@ -9,6 +9,20 @@ RtmpMessage RtmpMessage::control(Type type, quint32 number)
     return message;
 }
 
+std::optional<MediaPacket> MediaPacket::from(const RtmpMessage &message)
+{
+    const bool isAudio = message.type == RtmpMessage::Type::Audio;
+    if ((!isAudio && message.type != RtmpMessage::Type::Video) || message.body.isEmpty())
+        return std::nullopt;
+    return MediaPacket{isAudio ? Kind::Audio : Kind::Video, message.timestampMs, message.body};
+}
+
+RtmpMessage MediaPacket::toMessage(quint32 streamId) const
+{
+    return {kind == Kind::Audio ? RtmpMessage::Type::Audio : RtmpMessage::Type::Video, streamId, timestampMs,
+            body};
+}
+
 std::optional<RtmpCommand> RtmpCommand::parse(QByteArrayView body)
 {
     const auto values = Amf0::readAll(body);

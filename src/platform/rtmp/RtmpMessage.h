@@ -39,6 +39,20 @@ struct RtmpMessage {
     QByteArray body;
 };
 
+/// One audio or video message; its body opens with the bytes that name the codec.
+struct MediaPacket {
+    enum class Kind { Audio, Video };
+
+    /// Nothing for a message of another type, or an empty one.
+    static std::optional<MediaPacket> from(const RtmpMessage &message);
+    RtmpMessage toMessage(quint32 streamId = 0) const;
+
+    Kind kind = Kind::Video;
+    /// As on the wire, so it wraps at 32 bits.
+    quint32 timestampMs = 0;
+    QByteArray body;
+};
+
 /// A call, an answer or a status report.
 struct RtmpCommand {
     static std::optional<RtmpCommand> parse(QByteArrayView body);

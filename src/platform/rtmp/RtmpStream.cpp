@@ -82,9 +82,7 @@ void RtmpStream::sendMetadata(const Value &metadata)
 
 void RtmpStream::send(const MediaPacket &packet)
 {
-    post({.type = packet.kind == MediaPacket::Kind::Audio ? Type::Audio : Type::Video,
-          .timestampMs = packet.timestampMs,
-          .body = packet.body});
+    post(packet.toMessage());
 }
 
 qint64 RtmpStream::unsentBytes() const
@@ -145,12 +143,10 @@ void RtmpStream::receive(const RtmpMessage &message)
             emit dataEnded();
         return;
     }
-    if (message.streamId != m_id || message.body.isEmpty())
+    if (message.streamId != m_id)
         return;
-    if (message.type == Type::Audio)
-        emit packetReceived({MediaPacket::Kind::Audio, message.timestampMs, message.body});
-    else if (message.type == Type::Video)
-        emit packetReceived({MediaPacket::Kind::Video, message.timestampMs, message.body});
+    if (const auto packet = MediaPacket::from(message))
+        emit packetReceived(*packet);
     else if (message.type == Type::Data)
         receiveData(message.body);
 }

@@ -9,16 +9,6 @@
 class RtmpAttempt;
 class RtmpConnection;
 
-/// One audio or video message; its body opens with the bytes that name the codec.
-struct MediaPacket {
-    enum class Kind { Audio, Video };
-
-    Kind kind = Kind::Video;
-    /// As on the wire, so it wraps at 32 bits.
-    quint32 timestampMs = 0;
-    QByteArray body;
-};
-
 /// One message stream of a connection: its commands and its packets, without buffering or codecs.
 /// Commands given before the server has created the stream wait for that. It may outlive its connection.
 class RtmpStream : public QObject
