@@ -26,6 +26,7 @@ Sandbox::Sandbox(Options options)
         .site = m_http.address(),
         .application = m_applicationServer.address(),
         .chat = m_chatServer.address(),
+        .media = m_mediaServer.address(),
     };
     populate(m_world);
     if (options.isLively)

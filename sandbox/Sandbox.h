@@ -6,6 +6,7 @@
 #include "sandbox/chat/Participant.h"
 #include "sandbox/chat/SmallTalk.h"
 #include "sandbox/http/HttpServer.h"
+#include "sandbox/studio/Studio.h"
 #include "sandbox/world/Catalogue.h"
 
 namespace sandbox {
@@ -39,6 +40,11 @@ public:
     ApplicationServer &applicationServer() { return m_applicationServer; }
     ChatServer &chatServer() { return m_chatServer; }
 
+    /// Its `rtmp()` is an `RtmpServer` too.
+    MediaServer &mediaServer() { return m_mediaServer; }
+    /// How the simulated caster of a 1:1 channel meets a viewer. Unless told otherwise he accepts at once.
+    void answerOneToOne(Studio::OneToOneAnswer answer) { m_studio.answerOneToOne(answer); }
+
     // The chat of a channel, and others in it: `join(Live::free, "guest").say("안녕")`.
     ChatRoom &room(const QString &code) { return m_chatServer.room(code); }
     Participant join(const QString &code, const QString &id) { return Participant(room(code), id).join(); }
@@ -52,6 +58,8 @@ public:
 
     // The world's data. A change holds from the next answer on.
     World &world() { return m_world; }
+    /// `addresses().media` is the server that a client is given when it starts a broadcast.
+    Addresses &addresses() { return m_world.addresses; }
     Value &environment() { return m_world.environment; }
     Account &account(const QString &id) { return m_world.account(id); }
     /// `channel(Live::free).mediaServer = ...`; the channel must be on air.
@@ -69,6 +77,8 @@ private:
     ApplicationServer m_applicationServer{m_world};
     ChatServer m_chatServer{m_world};
     SmallTalk m_smallTalk{m_chatServer};
+    MediaServer m_mediaServer;
+    Studio m_studio{m_world, m_mediaServer};
 };
 
 } // namespace sandbox

@@ -37,7 +37,7 @@ void ApplicationServer::receive(const Call &call)
 void ApplicationServer::setLogin(const Call &call)
 {
     const QString id = call.argument(0).toText();
-    if (!m_world.isLoggedIn(id, call.argument(1).toText()))
+    if (!m_world.userOf(call.arguments))
         return call.refuse();
     m_presences.remove(m_presences.key(call.peer));
     logInElsewhere(id);

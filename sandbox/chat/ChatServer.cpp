@@ -25,10 +25,7 @@ ChatServer::ChatServer(World &world)
     : RtmpServer("chat")
     , m_world(world)
 {
-    setAdmission([&world](const Peer &peer) {
-        const std::vector<Value> &arguments = peer.connectArguments();
-        return arguments.size() >= 2 && world.isLoggedIn(arguments[0].toText(), arguments[1].toText());
-    });
+    setAdmission([&world](const Peer &peer) { return world.userOf(peer.connectArguments()) != nullptr; });
     connect(this, &RtmpServer::callReceived, this, &ChatServer::receive);
     connect(this, &RtmpServer::peerGone, this, [this](const Peer *peer) {
         for (auto &[code, room] : m_rooms)

@@ -110,11 +110,11 @@ void drawTalk(Brush &brush)
     brush.polygon(light, {{266, 110}, {250, 140}, {298, 116}});
     for (const qreal x : {280, 308, 336})
         brush.disc(0x9A94B8, {x, 86}, 8);
-    brush.box(pink, {276, 156, 96, 72}, 30);
-    brush.polygon(pink, {{326, 224}, {366, 246}, {354, 216}});
-    brush.disc(light, {314, 185}, 11.5);
-    brush.disc(light, {334, 185}, 11.5);
-    brush.polygon(light, {{305.5, 193}, {324, 186}, {342.5, 193}, {324, 212}});
+    brush.box(dark, {276, 156, 96, 72}, 30);
+    brush.polygon(dark, {{326, 224}, {366, 246}, {354, 216}});
+    brush.disc(pink, {314, 185}, 11.5);
+    brush.disc(pink, {334, 185}, 11.5);
+    brush.polygon(pink, {{305.5, 193}, {324, 186}, {342.5, 193}, {324, 212}});
 }
 
 /// Fills the picture with a lit backdrop, and scales the brush so that the stage covers it.
@@ -140,20 +140,7 @@ void setStage(Brush &brush, QSizeF stage, const Palette &palette, uint seed)
     }
 }
 
-} // namespace
-
-QImage drawPortrait(const Account &account, QSize size)
-{
-    const Palette &palette = palettes[account.idx % std::size(palettes)];
-    QImage picture(size, QImage::Format_RGB32);
-    Brush brush(&picture);
-    setStage(brush, {220, 220}, palette, account.idx);
-    brush.translate(110, 104);
-    drawFigure(brush, account, palette.shirt, false);
-    return picture;
-}
-
-QImage drawStudio(const Account &caster, const QString &category, const QString &code, QSize size)
+QImage drawCaster(const Account &caster, const QString &category, const QString &code, QSize size)
 {
     static const QHash<QString, void (*)(Brush &)> things{
         {"music", drawMusic}, {"eat", drawMeal},     {"game", drawGame},
@@ -176,6 +163,29 @@ QImage drawStudio(const Account &caster, const QString &category, const QString 
     brush.restore();
     things.value(category, drawTalk)(brush);
     return picture;
+}
+
+} // namespace
+
+QImage drawPortrait(const Account &account, QSize size)
+{
+    const Palette &palette = palettes[account.idx % std::size(palettes)];
+    QImage picture(size, QImage::Format_RGB32);
+    Brush brush(&picture);
+    setStage(brush, {220, 220}, palette, account.idx);
+    brush.translate(110, 104);
+    drawFigure(brush, account, palette.shirt, false);
+    return picture;
+}
+
+QImage drawScene(World &world, const Channel &channel, QSize size)
+{
+    return drawCaster(world.account(channel.casterId), channel.category, channel.code, size);
+}
+
+QImage drawScene(World &world, const Recording &recording, QSize size)
+{
+    return drawCaster(world.account(recording.uploaderId), recording.category, recording.code, size);
 }
 
 } // namespace sandbox

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sandbox/world/Account.h"
+#include "sandbox/world/World.h"
 
 #include <QImage>
 
@@ -10,7 +10,8 @@ namespace sandbox {
 
 QImage drawPortrait(const Account &account, QSize size);
 
-/// A caster among the things of a category. The code chooses the colours and the arrangement.
-QImage drawStudio(const Account &caster, const QString &category, const QString &code, QSize size);
+// The caster among the things of the category. The code chooses the colours and the arrangement.
+QImage drawScene(World &world, const Channel &channel, QSize size);
+QImage drawScene(World &world, const Recording &recording, QSize size);
 
 } // namespace sandbox

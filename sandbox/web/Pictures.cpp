@@ -28,9 +28,9 @@ QImage draw(World &world, const Request &request)
     }
     const QSize size = askedSize(request, thumbnailSize);
     if (const Channel *channel = world.findChannel(name))
-        return drawStudio(world.account(channel->casterId), channel->category, name, size);
+        return drawScene(world, *channel, size);
     if (const Recording *recording = world.findRecording(name))
-        return drawStudio(world.account(recording->uploaderId), recording->category, name, size);
+        return drawScene(world, *recording, size);
     return {};
 }
 

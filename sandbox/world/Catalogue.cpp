@@ -213,7 +213,7 @@ void populate(World &world)
         recording.uploadTime = time = time.addMSecs(-Milliseconds(13h).count());
         recording.daysLeft = longestKeep - time.daysTo(now);
         recording.category = world.findChannelOf(recording.uploaderId)->category;
-        recording.mediaServer = world.addresses.recordedMedia;
+        recording.mediaServer = world.addresses.media;
         recording.stream = "rec/" + recording.code;
         world.recordings.push_back(std::move(recording));
     }

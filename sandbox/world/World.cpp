@@ -51,10 +51,11 @@ Session &World::session(const QString &key)
     return m_sessions[newKey] = {.key = newKey};
 }
 
-bool World::isLoggedIn(const QString &id, const QString &sessionKey) const
+const Account *World::userOf(const std::vector<Value> &credentials) const
 {
-    const auto found = m_sessions.find(sessionKey);
-    return found != m_sessions.end() && found->second.user && found->second.user->id == id;
+    const auto found = credentials.size() < 2 ? m_sessions.end() : m_sessions.find(credentials[1].toText());
+    const Account *user = found == m_sessions.end() ? nullptr : found->second.user;
+    return user && credentials[0] == user->id ? user : nullptr;
 }
 
 Channel &World::startBroadcast(Channel channel)
@@ -65,7 +66,7 @@ Channel &World::startBroadcast(Channel channel)
     };
     fill(channel.code, "L" + QString::number(++m_lastChannelNumber));
     fill(channel.greeting, account(channel.casterId).nick + " 님의 방송입니다.");
-    fill(channel.mediaServer, addresses.liveMedia);
+    fill(channel.mediaServer, addresses.media);
     fill(channel.chatServer, addresses.chat);
     return channels.emplace_back(std::move(channel));
 }

@@ -20,8 +20,7 @@ struct Addresses {
     QString site;
     QString application;
     QString chat;
-    QString liveMedia;
-    QString recordedMedia;
+    QString media;
 };
 
 /// One run of a client. It keeps its key through logins and logouts, so answers may overtake each other.
@@ -64,7 +63,8 @@ public:
 
     /// The session with that key, or else a new one for a guest.
     Session &session(const QString &key);
-    bool isLoggedIn(const QString &id, const QString &sessionKey) const;
+    /// The user whom arguments that open with a login id and its session key prove, if any.
+    const Account *userOf(const std::vector<Value> &credentials) const;
 
     /// Fills in the code, the greeting and the servers, unless they are given.
     Channel &startBroadcast(Channel channel);

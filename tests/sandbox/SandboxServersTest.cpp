@@ -1,8 +1,11 @@
 #include "platform/rtmp/RemoteSharedObject.h"
 #include "platform/rtmp/RtmpConnection.h"
+#include "platform/rtmp/RtmpStream.h"
 #include "sandbox/Sandbox.h"
 #include "support/core/TestClock.h"
 #include "support/core/Testing.h"
+
+#include <QSignalSpy>
 
 using namespace sandbox;
 
@@ -107,6 +110,39 @@ private slots:
         QVERIFY(service.world().findChannel(code));
         service.chatServer().cutAll();
         AWAIT(!service.world().findChannel(code));
+    }
+
+    void theOneToOneCasterAnswersAsTold()
+    {
+        Sandbox service;
+        const Channel &channel = service.channel(Live::oneToOne);
+        Client client(channel.mediaServer);
+        AWAIT(client.isConnected());
+        RemoteSharedObject handshake(client, channel.casterId + "_multi");
+        handshake.setSlot("client", Value::record({{"action", "join"}}));
+        AWAIT_EQ(handshake.slot("caster")["streamName"], Value(channel.stream()));
+
+        service.answerOneToOne(Studio::OneToOneAnswer::Refuse);
+        AWAIT_EQ(handshake.slot("caster")["action"], Value("reject"));
+    }
+
+    void onlyItsCasterMayPublishAChannel()
+    {
+        Sandbox service;
+        const Channel &channel = service.world().startBroadcast({.casterId = "caster", .isSimulated = false});
+        const auto publishAs = [&](const QString &id, const QString &keyOwner) {
+            Client client(channel.mediaServer, {id, service.logIn(keyOwner), "pelora"});
+            if (!waitUntil([&] { return client.isConnected(); }))
+                return QString();
+            RtmpStream stream(client);
+            QSignalSpy statuses(&stream, &RtmpStream::statusReported);
+            stream.publish(channel.stream());
+            return waitUntil([&] { return !statuses.isEmpty(); }) ? statuses.first().first().toString()
+                                                                  : QString();
+        };
+        QCOMPARE(publishAs("caster", "viewer"), "NetStream.Publish.BadName");
+        QCOMPARE(publishAs("viewer", "viewer"), "NetStream.Publish.BadName");
+        QCOMPARE(publishAs("caster", "caster"), "NetStream.Publish.Start");
     }
 
     void smallTalkNeedsAListenerAndStaysBounded()
