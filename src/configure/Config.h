@@ -4,7 +4,8 @@
 
 /// The constants of this build.
 struct Config {
-    static inline const QString PATNER_CODE = "pelora";
+    /// Never written by the application; the tests show what another partner's build would do.
+    static inline QString PATNER_CODE = "pelora";
     static inline const QString LOGIN_TXT = "펠로라";
     static inline const QString TITLE_TXT = "PELORA";
 

@@ -27,6 +27,7 @@ public:
     {
     }
 
+    QObject *owner() const { return m_owner; }
     explicit operator bool() const { return m_owner && m_function; }
     QObject *owner() const { return m_owner; }
 

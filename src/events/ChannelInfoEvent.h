@@ -1,0 +1,12 @@
+#pragma once
+
+#include "channel/ChannelInfo.h"
+
+/// What a row tells its list with `channel_click` or `channel_delete`.
+struct ChannelInfoEvent {
+    /// The chosen channel, or for a recording its record in `vodInfo`.
+    ChannelRef channelInfo;
+    Value vodInfo;
+    /// The caster whose bookmark is to go, or the key of a menu entry.
+    QString casterId;
+};

@@ -1,0 +1,75 @@
+#include "platform/ui/TabNavigator.h"
+
+TabNavigator::TabNavigator(std::initializer_list<PageId> firstPages, PageMaker makePage, TabGuard guard)
+    : m_makePage(std::move(makePage))
+    , m_guard(std::move(guard))
+{
+    for (const PageId id : firstPages) {
+        m_stacks.push_back(std::make_unique<PageStack>(id));
+        connect(m_stacks.back().get(), &PageStack::changed, this, &TabNavigator::requestPageChange);
+    }
+    requestPageChange(Slide::None);
+}
+
+TabNavigator::~TabNavigator()
+{
+    dropPages([](const Page &) { return false; });
+}
+
+void TabNavigator::setSelectedIndex(int index)
+{
+    if (index == m_selectedIndex || index < 0 || index >= std::ssize(m_stacks) || !m_guard(index))
+        return;
+    m_selectedIndex = index;
+    requestPageChange(Slide::None);
+    emit selectedIndexChanged();
+}
+
+void TabNavigator::requestPageChange(Slide slide)
+{
+    if (slide != Slide::None)
+        m_slide = slide;
+    if (!std::exchange(m_isChangeRequested, true))
+        QMetaObject::invokeMethod(this, &TabNavigator::changePage, Qt::QueuedConnection);
+}
+
+void TabNavigator::changePage()
+{
+    m_isChangeRequested = false;
+    const Slide slide = std::exchange(m_slide, Slide::None);
+    PageStack &shown = selectedStack();
+    if (m_activePage && shown.top().page != m_activePage) {
+        if (slide != Slide::None)
+            emit aboutToSlide(slide);
+        m_activePage = nullptr;
+        emit activePageChanged();
+    }
+
+    dropPages([&shown](const Page &page) {
+        return shown.top().page == &page || (page.livesWhileCovered() && page.navigator().holds(&page));
+    });
+    if (m_activePage)
+        return;
+
+    if (!shown.top().page) {
+        Page *page = m_makePage(shown.top().id, shown, shown.top().data);
+        if (!page)
+            return;
+        m_pages.emplace_back(page);
+        shown.setTopPage(page);
+    }
+    m_activePage = shown.top().page;
+    m_activePage->activated();
+    emit activePageChanged();
+}
+
+void TabNavigator::dropPages(const std::function<bool(const Page &)> &isKept)
+{
+    for (Presented<Page> &page : m_pages) {
+        if (!isKept(*page)) {
+            page->removing();
+            page.reset();
+        }
+    }
+    std::erase(m_pages, nullptr);
+}

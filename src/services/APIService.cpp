@@ -1,0 +1,66 @@
+#include "services/APIService.h"
+
+#include "services/ServiceFault.h"
+#include "services/Shell.h"
+#include "utils/URLManager.h"
+
+namespace {
+
+constexpr int httpOk = 200;
+
+std::unique_ptr<HttpClient> client;
+APIService::Handler inServiceHandler;
+
+void serverCheckHandler(const HttpResponse &response)
+{
+    Shell &shell = Shell::current();
+    if (response.status == 0)
+        return shell.serviceCheckFault(faultRecord(ServiceFault::NoInternet));
+
+    // The endpoint can be reached, so it is the connection to the API that is bad.
+    if (response.status == httpOk || response.isTransportFault)
+        shell.serviceCheckFault(faultRecord(ServiceFault::BadConnection));
+    if (response.isTransportFault)
+        return;
+
+    const Value body = URLManager::parsingJSON(response.body);
+    if (body["result"].looselyEquals(0))
+        inServiceHandler(body);
+    else
+        shell.serviceCheckFault(body);
+}
+
+} // namespace
+
+void APIService::reset()
+{
+    client.reset();
+    inServiceHandler = {};
+}
+
+HttpClient &APIService::http()
+{
+    if (!client)
+        client = std::make_unique<HttpClient>();
+    return *client;
+}
+
+void APIService::send(const QString &label, const Value &value, Handler resultFunction, Handler faultFunction)
+{
+    const QString address = URLManager::webServerURL(label);
+    if (address.isNull())
+        return;
+    const auto onResponse = [resultFunction, faultFunction](const HttpResponse &response) {
+        if (!response.isTransportFault)
+            return resultFunction(URLManager::parsingJSON(response.body));
+        faultFunction(faultRecord(ServiceFault::BadConnection));
+        dbServerConnectChk();
+    };
+    http().post(QUrl(address), value, {Shell::owner(), onResponse});
+}
+
+void APIService::dbServerConnectChk(Handler inService)
+{
+    inServiceHandler = std::move(inService);
+    http().get(QUrl(URLManager::ENV_SERVER_URL), {Shell::owner(), serverCheckHandler});
+}

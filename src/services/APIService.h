@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/http/HttpClient.h"
+
+/// The client of the service's HTTP API.
+struct APIService {
+    using Handler = Callback<const Value &>;
+
+    static void reset();
+    static HttpClient &http();
+
+    /// Posts the fields to the route of that label; a label without a route sends nothing.
+    /// `resultFunction` gets the answer, or null when it is empty or not JSON. After a transport fault
+    /// `faultFunction` runs in its place, and the server check follows.
+    static void send(const QString &label, const Value &value = {}, Handler resultFunction = {},
+                     Handler faultFunction = {});
+    static bool isSuccess(const Value &answer) { return answer["successYN"] == "Y"; }
+
+    /// Finds out why a request has failed, and raises the service fault that says so.
+    static void dbServerConnectChk(Handler inService = {});
+};

@@ -1,0 +1,75 @@
+#include "services/AutoLogin.h"
+
+#include "services/APIService.h"
+#include "services/Shell.h"
+#include "utils/Alerts.h"
+#include "utils/GlobalFunctions.h"
+#include "utils/GlobalVars.h"
+#include "utils/SharedObj.h"
+#include "utils/URLManager.h"
+
+namespace {
+
+bool isChosen()
+{
+    return SharedObj::getLoginInfo().get("autoLogin").isTruthy();
+}
+
+} // namespace
+
+void AutoLogin::run()
+{
+    if (isChosen())
+        SharedObj::getLoginInfo().getProtected("pw", {this, &AutoLogin::logIn});
+    else
+        requestLinks();
+}
+
+bool AutoLogin::isPending() const
+{
+    return isChosen() && !m_wasRefused && !GlobalVars::mainComp && !URLManager::isLoggedIn();
+}
+
+void AutoLogin::logIn(const QString &password)
+{
+    LocalStore &store = SharedObj::getLoginInfo();
+    if (password.isNull()) {
+        store.set("autoLogin", false);
+        emit Shell::current().autoLoginComp();
+        return requestLinks();
+    }
+
+    SharedObj::nativeProDigStart(Texts::loggingIn, this);
+    const auto onFault = [this](const Value &) {
+        SharedObj::nativeProDigEnd(this);
+        emit ended();
+    };
+    const Value fields =
+        GlobalFunctions::returnCommonParams().with({{"param[id]", store.get("id")}, {"param[pw]", password}});
+    APIService::send("login", fields, {this, &AutoLogin::loginResultHandler}, {this, onFault});
+}
+
+void AutoLogin::loginResultHandler(const Value &answer)
+{
+    SharedObj::nativeProDigEnd(this);
+    if (!URLManager::storeAnswer(answer)) {
+        Alerts::tell(Texts::noAnswer, {this, GlobalFunctions::appClose});
+        emit ended();
+        return;
+    }
+
+    if (APIService::isSuccess(answer)) {
+        GlobalFunctions::acceptLogin(answer);
+        emit Shell::current().autoLoginComp();
+    } else {
+        m_wasRefused = true;
+        Alerts::tellMessage(answer);
+        emit Shell::current().autoLoginRefused();
+    }
+    requestLinks();
+}
+
+void AutoLogin::requestLinks()
+{
+    GlobalFunctions::requestLinkAPI({this, &AutoLogin::ended});
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+/// Whether the phone is on Wi-Fi or on mobile data.
+namespace NetworkType {
+
+/// Reads it into `GlobalVars::currentNetwork`, which keeps its value while no network is up.
+void detect();
+
+/// The phone is on mobile data, and the user has switched that off.
+bool isForbidden();
+
+} // namespace NetworkType

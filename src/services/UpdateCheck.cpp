@@ -1,0 +1,78 @@
+#include "services/UpdateCheck.h"
+
+#include "platform/device/Device.h"
+#include "services/APIService.h"
+#include "services/ServiceFault.h"
+#include "services/Shell.h"
+#include "utils/Alerts.h"
+#include "utils/GlobalFunctions.h"
+#include "utils/GlobalVars.h"
+#include "utils/URLManager.h"
+
+#include <QVersionNumber>
+
+namespace {
+
+void tellAndClose(const QString &message)
+{
+    Alerts::tell(message, {Shell::owner(), GlobalFunctions::appClose});
+}
+
+bool isNewer(const QString &version, const QString &than)
+{
+    return QVersionNumber::fromString(version).normalized() > QVersionNumber::fromString(than).normalized();
+}
+
+} // namespace
+
+UpdateCheck::UpdateCheck(QObject *parent)
+    : QObject(parent)
+{
+    const Device::Descriptor descriptor = Device::current().descriptor();
+    GlobalVars::DEVICE_VERSION = descriptor.versionNumber;
+
+    const auto onResponse = [this](const HttpResponse &response) {
+        deleteLater();
+        if (passes(response))
+            emit upDateCheckEnd();
+        else
+            emit failed();
+    };
+    APIService::http().post(QUrl(URLManager::ENV_SERVER_URL),
+                            GlobalFunctions::returnCommonParams().with({{"auid", descriptor.id}}),
+                            {this, onResponse});
+}
+
+bool UpdateCheck::passes(const HttpResponse &response)
+{
+    const QString noInternet = "인터넷이 연결되어 있지 않습니다.";
+    const Value answer = URLManager::parsingJSON(response.body);
+    if (response.status == 0) {
+        tellAndClose(noInternet);
+    } else if (response.isTransportFault) {
+        Shell::current().serviceCheckFault(faultRecord(ServiceFault::BadConnection));
+    } else if (answer.isNull()) {
+        Alerts::tell(Texts::noAnswer);
+    } else if (!APIService::isSuccess(answer)) {
+        tellAndClose(answer["successYN"] == "N" ? Alerts::messageOf(answer) : noInternet);
+    } else {
+        URLManager::common_data = answer;
+        URLManager::version_data = answer["data"];
+        URLManager::sort_data = answer["data"]["sortType"];
+        lastVersion = answer["data"]["version"].toText();
+        if (!isNewer(lastVersion, GlobalVars::DEVICE_VERSION))
+            return true;
+        offerUpdate();
+    }
+    return false;
+}
+
+void UpdateCheck::offerUpdate()
+{
+    const auto update = [] {
+        Device::current().openUrl(URLManager::version_data["linkUpdate"].toText());
+        GlobalFunctions::appClose();
+    };
+    Alerts::ask({"프로그램 업데이트가 있습니다. \n업데이트 후 사용 가능합니다.", "업데이트"}, {Shell::owner(), update},
+                {Shell::owner(), [] { tellAndClose("업데이트후 사용 가능합니다."); }});
+}

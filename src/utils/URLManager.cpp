@@ -1,0 +1,77 @@
+#include "utils/URLManager.h"
+
+#include "platform/core/Json.h"
+#include "platform/device/Device.h"
+
+namespace {
+
+struct Route {
+    const char *label;
+    const char *path;
+};
+
+constexpr Route routes[] = {
+    {"denied", "/env/denied/"},
+    {"link", "/env/link/"},
+    {"login", "/auth/login/"},
+    {"logout", "/auth/logout/"},
+    {"ownAuthPhone", "/auth/ownAuthPhone/"},
+    {"info", "/user/info/"},
+    {"bookmark", "/user/bookmark/"},
+    {"manager", "/user/manager/"},
+    {"block", "/user/block/"},
+    {"police", "/board/police/"},
+    {"repository", "/user/repository"},
+    {"mediaLive", "/media/live/"},
+    {"dealLive", "/deal/live/"},
+    {"mediaVod", "/media/vod/"},
+    {"dealVod", "/deal/vod/"},
+    {"gift", "/deal/gift/"},
+    {"checkValidDeal", "/deal/checkValidDeal"},
+    {"eventRanking", "/event/ranking"},
+    {"setAppToken", "/user/setAppToken/"},
+};
+
+} // namespace
+
+void URLManager::reset(const QString &envUrl)
+{
+    ENV_SERVER_URL = envUrl + "env/";
+    for (Value *slot : {&common_data, &version_data, &sort_data, &denied_data, &link_data, &login_data,
+                        &bookmark_data, &ranking_data, &live_watch_data, &live_watch_return,
+                        &channel_list_data, &vod_watch_data, &vod_watch_return, &vod_list_data, &vod_now_data})
+        *slot = nullptr;
+    channel_now_data = nullptr;
+}
+
+bool URLManager::storeAnswer(const Value &answer)
+{
+    if (answer.isNull())
+        return false;
+    common_data = answer;
+    return true;
+}
+
+void URLManager::storeUser(const Value &user)
+{
+    login_data = user;
+    bookmark_data = user["bookmarkArray"];
+}
+
+QString URLManager::webServerURL(const QString &label)
+{
+    const auto route = std::ranges::find_if(routes, [&](const Route &each) { return label == each.label; });
+    if (route == std::end(routes) || version_data.isNull())
+        return {};
+    return version_data["serverApi"].toText() + route->path;
+}
+
+Value URLManager::parsingJSON(const QByteArray &text)
+{
+    return Json::parse(text);
+}
+
+void URLManager::openPage(const QString &key)
+{
+    Device::current().openUrl(link_data[key == "notice" ? "pageNotice" : key].toText());
+}

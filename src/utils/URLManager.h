@@ -1,0 +1,49 @@
+#pragma once
+
+#include "channel/ChannelInfo.h"
+
+/// The service's addresses, and the data slots: each holds the last answer or record of its kind, or null.
+struct URLManager {
+    /// The endpoint of the version check and the server check.
+    static inline QString ENV_SERVER_URL;
+
+    /// The answer stored last; its `sessKey` goes with the next request.
+    static inline Value common_data;
+    static inline Value version_data;
+    static inline Value sort_data;
+    static inline Value denied_data;
+    static inline Value link_data;
+    /// The user record; null while nobody is logged in.
+    static inline Value login_data;
+    static inline Value bookmark_data;
+    static inline Value ranking_data;
+
+    /// The grant and the refusal of the last "dealLive" answers.
+    static inline Value live_watch_data;
+    static inline Value live_watch_return;
+    static inline Value channel_list_data;
+    /// The channel being watched or broadcast.
+    static inline ChannelRef channel_now_data;
+
+    /// The grant and the refusal of the last "dealVod" answers.
+    static inline Value vod_watch_data;
+    static inline Value vod_watch_return;
+    static inline Value vod_list_data;
+    /// The recording being played.
+    static inline Value vod_now_data;
+
+    static void reset(const QString &envUrl);
+
+    /// Makes an answer `common_data`. False, and nothing changes, when none came.
+    static bool storeAnswer(const Value &answer);
+    /// Makes a user record the logged-in user, with his bookmarks.
+    static void storeUser(const Value &user);
+    static bool isLoggedIn() { return !login_data.isNull(); }
+    static QString sessionKey() { return common_data["sessKey"].toText(); }
+
+    /// The address of an API route; null for a label that names none.
+    static QString webServerURL(const QString &label);
+    static Value parsingJSON(const QByteArray &text);
+    /// Opens the web page of that key in the browser, if the service has named one.
+    static void openPage(const QString &key);
+};
