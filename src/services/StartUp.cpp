@@ -22,7 +22,8 @@ void readDeviceProperties()
         constexpr int firstCurrentSdk = 19;
         SharedObj::androidOs = NativeDeviceProperties::OS_VERSION.value;
         SharedObj::androidSdk = NativeDeviceProperties::OS_SDK_VERSION.value;
-        SharedObj::isVer = SharedObj::androidSdk.isNull() || Value(SharedObj::androidSdk).toNumber() < firstCurrentSdk;
+        SharedObj::isVer =
+            SharedObj::androidSdk.isNull() || Value(SharedObj::androidSdk).toNumber() < firstCurrentSdk;
     });
     try {
         reader.parse();

@@ -73,6 +73,7 @@ void UpdateCheck::offerUpdate()
         Device::current().openUrl(URLManager::version_data["linkUpdate"].toText());
         GlobalFunctions::appClose();
     };
-    Alerts::ask({"프로그램 업데이트가 있습니다. \n업데이트 후 사용 가능합니다.", "업데이트"}, {Shell::owner(), update},
+    Alerts::ask({"프로그램 업데이트가 있습니다. \n업데이트 후 사용 가능합니다.", "업데이트"},
+                {Shell::owner(), update},
                 {Shell::owner(), [] { tellAndClose("업데이트후 사용 가능합니다."); }});
 }

@@ -1,5 +1,13 @@
 #include "utils/CollectionManager.h"
 
+QStringList labelsOf(const QList<Option> &options)
+{
+    QStringList labels;
+    for (const Option &option : options)
+        labels.append(option.label);
+    return labels;
+}
+
 QList<Option> CollectionManager::category()
 {
     return {{"음방", 1, "music"}, {"먹방", 2, "eat"},      {"게임", 3, "game"},
@@ -21,7 +29,9 @@ QList<Option> CollectionManager::Pay()
 
 QList<Option> CollectionManager::qualityList()
 {
-    return {{.label = "고화질", .value = "H"}, {.label = "일반화질", .value = "M"}, {.label = "저화질", .value = "L"}};
+    return {{.label = "고화질", .value = "H"},
+            {.label = "일반화질", .value = "M"},
+            {.label = "저화질", .value = "L"}};
 }
 
 QList<Option> CollectionManager::boradCastType()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include <QStringList>
 
 /// One choice of a list pop-up or a button bar.
 struct Option {
@@ -12,6 +11,8 @@ struct Option {
     /// An amount of hearts.
     int payNum = 0;
 };
+
+QStringList labelsOf(const QList<Option> &options);
 
 /// The fixed choices of the broadcast set-up.
 struct CollectionManager {

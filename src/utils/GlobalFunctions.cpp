@@ -43,7 +43,8 @@ QSizeF screenFactors(double dpi)
 {
     const QSize resolution = Device::current().screen().resolution;
     const double scale = dpi / Config::DEFAULT_DPI;
-    return {resolution.width() / (Config::DEFAULT_X * scale), resolution.height() / (Config::DEFAULT_Y * scale)};
+    return {resolution.width() / (Config::DEFAULT_X * scale),
+            resolution.height() / (Config::DEFAULT_Y * scale)};
 }
 
 void requestUserInfoAPIHandler(const Value &answer)

@@ -38,7 +38,8 @@ LocalStore &SharedObj::getLoginInfo()
 {
     if (!loginStore) {
         Device &device = Device::current();
-        loginStore = std::make_unique<LocalStore>(device.dataDirectory(), "nubix-loginData", device.keyStore());
+        loginStore =
+            std::make_unique<LocalStore>(device.dataDirectory(), "nubix-loginData", device.keyStore());
     }
     return *loginStore;
 }
@@ -51,7 +52,8 @@ bool SharedObj::isSwitchedOn(const QString &key)
 void SharedObj::nativeProDigStart(const QString &message, QObject *owner)
 {
     QObject::disconnect(nativeProDig.ownerWatch);
-    nativeProDig = {owner, QObject::connect(owner, &QObject::destroyed, &overlays(), [] { nativeProDigEnd(); })};
+    nativeProDig = {owner,
+                    QObject::connect(owner, &QObject::destroyed, &overlays(), [] { nativeProDigEnd(); })};
     overlays().setSpinnerMessage(message);
 }
 

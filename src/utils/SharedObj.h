@@ -43,7 +43,8 @@ struct SharedObj {
     // The openers are defined beside their pop-ups. An orientation is "default" for portrait.
     static void nativeTextinputDigStart(const QString &message, CloseHandler closed);
     static void openMyAlertForList(const QString &title, const QList<Option> &rows, CloseHandler closed);
-    static void openMyAlertForHeart(const QString &channelIdx, CloseHandler closed, const QString &orientation);
+    static void openMyAlertForHeart(const QString &channelIdx, CloseHandler closed,
+                                    const QString &orientation);
     static void resetMyAlertForHeart(const QString &orientation);
     static void openMyAlertForPresent(const QString &userIdx, CloseHandler closed);
     static void openMyAlertForPolice(const QString &userIdx, CloseHandler closed, const QString &orientation);

@@ -37,9 +37,10 @@ constexpr Route routes[] = {
 void URLManager::reset(const QString &envUrl)
 {
     ENV_SERVER_URL = envUrl + "env/";
-    for (Value *slot : {&common_data, &version_data, &sort_data, &denied_data, &link_data, &login_data,
-                        &bookmark_data, &ranking_data, &live_watch_data, &live_watch_return,
-                        &channel_list_data, &vod_watch_data, &vod_watch_return, &vod_list_data, &vod_now_data})
+    for (Value *slot :
+         {&common_data, &version_data, &sort_data, &denied_data, &link_data, &login_data, &bookmark_data,
+          &ranking_data, &live_watch_data, &live_watch_return, &channel_list_data, &vod_watch_data,
+          &vod_watch_return, &vod_list_data, &vod_now_data})
         *slot = nullptr;
     channel_now_data = nullptr;
 }

@@ -27,7 +27,6 @@ public:
     {
     }
 
-    QObject *owner() const { return m_owner; }
     explicit operator bool() const { return m_owner && m_function; }
     QObject *owner() const { return m_owner; }
 

@@ -45,7 +45,8 @@ public:
         if (rows.empty())
             return;
         beginInsertRows({}, index, index + std::ssize(rows) - 1);
-        m_rows.insert(m_rows.begin() + index, std::move_iterator(rows.begin()), std::move_iterator(rows.end()));
+        m_rows.insert(m_rows.begin() + index, std::move_iterator(rows.begin()),
+                      std::move_iterator(rows.end()));
         endInsertRows();
         emit countChanged();
     }

@@ -7,7 +7,7 @@ MyPopupComponentSkin {
 
     property string title
     property string message
-    property list<string> buttons
+    property var buttons: []
     readonly property int maximumMessageHeight: 540
 
     signal pressed(int index)

@@ -18,6 +18,16 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
     return true;
 }
 
+bool expect(const std::function<bool()> &condition, const QString &description)
+{
+    if (QTest::currentTestFailed())
+        return false;
+    if (waitUntil(condition))
+        return true;
+    QTest::qFail(qUtf8Printable("Waited in vain until " + description), __FILE__, __LINE__);
+    return false;
+}
+
 void settle()
 {
     // Each pass may queue more: a page change posts its work, and that posts deletions.

@@ -15,6 +15,9 @@ inline char *toString(const Value &value)
 /// Runs the event loop until the condition holds, and says whether it came to that in time.
 [[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 15'000);
 
+/// Waits like `waitUntil`, and fails the test if it is in vain. Once the test has failed it waits no more.
+bool expect(const std::function<bool()> &condition, const QString &description);
+
 /// Handles what is already queued, deferred deletions included, without waiting for anything.
 void settle();
 

@@ -5,7 +5,7 @@
 
 /// A picture from the web, cropped to fill the item and decoded at the size that it has on screen.
 /// It is empty until that has come.
-class Picture : public ImageItem
+class WebPicture : public ImageItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -15,7 +15,7 @@ class Picture : public ImageItem
     Q_PROPERTY(qreal radius MEMBER m_radius)
 
 public:
-    explicit Picture(QQuickItem *parent = nullptr);
+    explicit WebPicture(QQuickItem *parent = nullptr);
 
 signals:
     void addressChanged();

@@ -1,4 +1,4 @@
-#include "platform/ui/Picture.h"
+#include "platform/ui/WebPicture.h"
 
 #include "platform/ui/Stage.h"
 
@@ -11,23 +11,23 @@ constexpr qreal toleratedStretch = 1.25;
 
 } // namespace
 
-Picture::Picture(QQuickItem *parent)
+WebPicture::WebPicture(QQuickItem *parent)
     : ImageItem(parent)
 {
-    connect(this, &Picture::addressChanged, this, [this] {
+    connect(this, &WebPicture::addressChanged, this, [this] {
         m_request.reset();
         clear();
         polish();
     });
 }
 
-void Picture::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+void WebPicture::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     ImageItem::geometryChange(newGeometry, oldGeometry);
     polish();
 }
 
-void Picture::itemChange(ItemChange change, const ItemChangeData &data)
+void WebPicture::itemChange(ItemChange change, const ItemChangeData &data)
 {
     ImageItem::itemChange(change, data);
     if (change != ItemSceneChange)
@@ -37,7 +37,7 @@ void Picture::itemChange(ItemChange change, const ItemChangeData &data)
         m_windowResize = connect(data.window, &QWindow::heightChanged, this, &QQuickItem::polish);
 }
 
-void Picture::updatePolish()
+void WebPicture::updatePolish()
 {
     const QSize size = pixelRect().size();
     const QSize tolerated = m_requestedSize * toleratedStretch;

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelora.Components
+import Pelora.Skin
+
+MyPopupComponentSkin {
+    id: layout
+
+    required property MyPopupComponent popup
+
+    isOpen: popup.isOpen
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.spaceM
+
+        PlainLabel {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            text: layout.popup.message
+            font.pixelSize: Theme.fontHeading
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+        }
+        BoxLineTextInput {
+            objectName: "inputNum"
+            Layout.fillWidth: true
+            visible: layout.popup.hasInput
+            iconName: "lock-fill"
+            displayAsPassword: true
+            onTextEdited: layout.popup.inputNum = text
+            Component.onCompleted: forceActiveFocus()
+        }
+        RowLayout {
+            spacing: Theme.spaceS
+            visible: layout.popup.hasConfirm
+
+            PrimaryButton {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: layout.popup.labelText
+                onClicked: layout.popup.confirm()
+            }
+            NormalWhiteButtonSkin {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                visible: layout.popup.hasCancel
+                text: "취소"
+                onClicked: layout.popup.cancel()
+            }
+        }
+    }
+}

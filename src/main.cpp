@@ -1,0 +1,86 @@
+#include "AppWindow.h"
+#include "PELORA_ANDROID.h"
+#include "configure/Config.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/device/SingleInstance.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+namespace {
+
+struct Options {
+    QString envUrl;
+    QString dataDirectory;
+    bool hasTestCamera = false;
+    QStringList launchArguments;
+};
+
+[[noreturn]] void fail(const QString &message)
+{
+    fprintf(stderr, "pelora: %s\n", qUtf8Printable(message));
+    std::exit(EXIT_FAILURE);
+}
+
+/// Runs before there is a window system, so that `--help` and a bad option need no display.
+Options parseOptions(int argc, char **argv)
+{
+    const QCoreApplication forTheParser(argc, argv);
+    const QCommandLineOption envUrl("env-url", "Base address of the service.", "URL", Config::ENV_URL);
+    const QCommandLineOption dataDirectory("data-dir", "Where the login and the settings are kept.", "DIR",
+                                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QCommandLineOption testCamera("test-camera", "Broadcast generated pictures and a tone.");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("The phone client of the PELORA live-broadcast service.");
+    parser.addHelpOption();
+    parser.addOptions({envUrl, dataDirectory, testCamera});
+    parser.addPositionalArgument("address", "A launch address, whose query may carry a sessKey.",
+                                 "[address]");
+    parser.process(forTheParser);
+
+    const QString address = parser.value(envUrl);
+    const QUrl url(address, QUrl::StrictMode);
+    if (url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https"))
+        fail("--env-url takes an http or https address.");
+    if (parser.value(dataDirectory).isEmpty())
+        fail("--data-dir takes a folder.");
+    if (parser.positionalArguments().size() > 1)
+        fail("There can be only one launch address.");
+
+    return {
+        .envUrl = address.endsWith('/') ? address : address + '/',
+        .dataDirectory = QDir(parser.value(dataDirectory)).absolutePath(),
+        .hasTestCamera = parser.isSet(testCamera),
+        .launchArguments = parser.positionalArguments(),
+    };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setApplicationName("pelora");
+    const Options options = parseOptions(argc, argv);
+    const QGuiApplication application(argc, argv);
+
+    SingleInstance instance(options.dataDirectory);
+    switch (instance.claim(options.launchArguments)) {
+    case SingleInstance::Outcome::First:
+        break;
+    case SingleInstance::Outcome::HandedOver:
+        return EXIT_SUCCESS;
+    case SingleInstance::Outcome::NoAnswer:
+        fail("Another pelora uses " + options.dataDirectory + " and does not answer.");
+    }
+
+    DesktopDevice device({Config::APP_ID, Config::APP_VERSION}, options.dataDirectory);
+    QObject::connect(&instance, &SingleInstance::startedAgain, &device, &DesktopDevice::launch);
+    device.launch(options.launchArguments);
+
+    PELORA_ANDROID app(options.envUrl);
+    const AppWindow window(app);
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Pelora.Skin
+
+// A page's name as the title content of its action bar.
+PlainLabel {
+    anchors.fill: parent
+    color: Theme.textInverse
+    font.family: Theme.myFont2
+    font.pixelSize: Theme.fontTitle
+    font.bold: true
+}
