@@ -101,7 +101,7 @@ void RtmpAttempt::receiveCommand(const RtmpCommand &command, quint32 streamId)
     if (isResult || command.name == "_error") {
         if (m_state != State::Connecting || command.transaction != connectTransaction)
             answer(command.transaction, isResult ? &Responder::result : &Responder::fault, info);
-        else if (isResult && info["level"] != "error")
+        else if (isResult && info["level"] != "error" && code != RtmpStatus::connectRejected)
             beAdmitted();
         else
             beRejected(code);
@@ -121,8 +121,10 @@ void RtmpAttempt::receiveStatus(const QString &code)
         beRejected(code);
     else if (code == RtmpStatus::connectClosed || code == RtmpStatus::connectFailed)
         m_link.close();
-    else
+    else if (code != RtmpStatus::connectSuccess)
         emit statusReported(code);
+    else if (m_state == State::Connecting)
+        beAdmitted();
 }
 
 void RtmpAttempt::beAdmitted()

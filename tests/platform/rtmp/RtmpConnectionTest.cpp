@@ -72,6 +72,7 @@ private slots:
         s.server.calls("second")[0].refuse("Own.Refusal");
         s.server.calls("first")[0].answer(1);
         s.server.calls("first")[0].answer(2);
+        peer->sendStatus(RtmpStatus::connectSuccess);
         peer->sendStatus("NetConnection.OverLapLogin");
         peer->sendStatus(RtmpStatus::connectClosed);
         peer->close();
@@ -216,7 +217,7 @@ private slots:
                 else if (reports == reportCount)
                     s.client.reset();
             };
-            connect(s.client.get(), &RtmpConnection::statusReported, &s, [&](const QString &c) { count(c); });
+            connect(s.client.get(), &RtmpConnection::statusReported, &s, count);
             connect(&s.server, &RtmpServer::callReceived, &s, [](const Call &call) {
                 if (call.name != "answered")
                     return;
