@@ -73,6 +73,8 @@ void PlaybackStream::seek(Milliseconds target)
         // A paused server is sent there as it resumes.
         if (!m_isServerPaused)
             seekServer(target);
+    } else if (m_isAllSent) {
+        playOut();
     }
     regulateServer();
     reportLater(RtmpStatus::seekNotify);
@@ -100,10 +102,8 @@ void PlaybackStream::handleStatus(const QString &code)
         m_unansweredSeeks = std::max(m_unansweredSeeks - 1, 0);
 
     if (code == RtmpStatus::playStop) {
-        if (takesData() && !std::exchange(m_isAllSent, true)) {
-            m_isStopHeldBack = true;
-            m_playout->endData();
-        }
+        if (takesData())
+            playOut();
     } else if (code != RtmpStatus::pauseNotify && code != RtmpStatus::unpauseNotify
                && code != RtmpStatus::seekNotify) {
         emit statusReported(code);
@@ -156,7 +156,14 @@ void PlaybackStream::seekServer(Milliseconds target)
 /// What a recording's server sends after a pause, or before it answers a seek, is left over from before.
 bool PlaybackStream::takesData() const
 {
-    return isPlaying() && (m_source == Source::Live || (!m_isServerPaused && m_unansweredSeeks == 0));
+    return isPlaying() && !m_isAllSent
+           && (m_source == Source::Live || (!m_isServerPaused && m_unansweredSeeks == 0));
+}
+
+void PlaybackStream::playOut()
+{
+    m_isAllSent = m_isStopHeldBack = true;
+    m_playout->endData();
 }
 
 void PlaybackStream::endData()

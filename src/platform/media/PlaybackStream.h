@@ -48,6 +48,8 @@ private:
     void regulateServer();
     void seekServer(Milliseconds target);
     bool takesData() const;
+    /// Plays what is left, then reports the stop.
+    void playOut();
     void endData();
 
     Source m_source = Source::Live;

@@ -73,22 +73,31 @@ void AudioDecoder::open(const PacketHeader &header)
         m_context.reset();
 }
 
+void AudioDecoder::openResampler()
+{
+    AVChannelLayout from, to;
+    av_channel_layout_default(&from, m_decodedFormat.channelCount);
+    av_channel_layout_default(&to, m_channelCount);
+    SwrContext *resampler = nullptr;
+    swr_alloc_set_opts2(&resampler, &to, AV_SAMPLE_FMT_S16, m_sampleRate, &from,
+                        AVSampleFormat(m_decodedFormat.coding), m_decodedFormat.sampleRate, 0, nullptr);
+    m_resampler.reset(resampler);
+    if (!m_resampler)
+        return;
+    // A single channel goes to each side at its full level; left alone, the resampler would lower it.
+    if (m_decodedFormat.channelCount == 1)
+        swr_set_matrix(resampler, std::vector<double>(m_channelCount, 1).data(), 1);
+    if (swr_init(resampler) < 0)
+        m_resampler.reset();
+}
+
 void AudioDecoder::resample(const AVFrame &frame, QList<qint16> &samples)
 {
     if (frame.sample_rate < lowestSampleRate || frame.sample_rate > highestSampleRate)
         return;
     const Format format{frame.format, frame.sample_rate, frame.ch_layout.nb_channels};
-    if (std::exchange(m_decodedFormat, format) != format) {
-        AVChannelLayout from, to;
-        av_channel_layout_default(&from, format.channelCount);
-        av_channel_layout_default(&to, m_channelCount);
-        SwrContext *resampler = nullptr;
-        swr_alloc_set_opts2(&resampler, &to, AV_SAMPLE_FMT_S16, m_sampleRate, &from,
-                            AVSampleFormat(frame.format), frame.sample_rate, 0, nullptr);
-        m_resampler.reset(resampler);
-        if (m_resampler && swr_init(resampler) < 0)
-            m_resampler.reset();
-    }
+    if (std::exchange(m_decodedFormat, format) != format)
+        openResampler();
     if (!m_resampler)
         return;
 

@@ -17,6 +17,7 @@ public:
 
 private:
     struct Format {
+        /// The codec of packets, or the sample format of frames.
         int coding = -1;
         int sampleRate = 0;
         int channelCount = 0;
@@ -25,6 +26,7 @@ private:
     };
 
     void open(const PacketHeader &header);
+    void openResampler();
     void resample(const AVFrame &frame, QList<qint16> &samples);
 
     int m_sampleRate;

@@ -7,7 +7,7 @@ namespace {
 /// Sound that is off by less than this pulls the clock; beyond it, the sound is cut or padded to fit.
 constexpr Milliseconds tolerance = 150ms;
 /// The speaker's delay is a coarse reading, so the clock follows by this fraction at a time.
-constexpr int smoothing = 8;
+constexpr int smoothing = 3;
 
 static_assert(SoundFeed::lead + tolerance < Speaker::capacity);
 
