@@ -1,16 +1,31 @@
 // The pop-up openers of SharedObj: which pop-up each one makes, how large, and in which slot it is kept.
 
+#include "components/popup/HeartPopUpMobile.h"
 #include "components/popup/MyPopupComponent.h"
+#include "components/popup/PolicePopup.h"
 #include "components/popup/listSelectPopUp.h"
+#include "components/popup/memberKickOutPopUp.h"
 #include "platform/ui/Stage.h"
 #include "utils/GlobalFunctions.h"
 #include "utils/SharedObj.h"
 
 namespace {
 
+const QString portrait = "default";
+
 QSizeF uprightScreen()
 {
     return QSize(GlobalFunctions::APPLICATION_X, GlobalFunctions::APPLICATION_Y);
+}
+
+QSizeF wideScreen()
+{
+    return uprightScreen().transposed();
+}
+
+void placeOnHalfOfWideScreen(Popup &popup)
+{
+    popup.place(wideScreen(), wideScreen().width() / 2, wideScreen().height() / 2);
 }
 
 void open(QPointer<Popup> &slot, Popup *popup, SharedObj::CloseHandler closed)
@@ -34,4 +49,49 @@ void SharedObj::openMyAlertForList(const QString &title, const QList<Option> &ro
     constexpr qreal sideMargins = 80;
     open(popupForList, new listSelectPopUp(title, rows), std::move(closed));
     popupForList->place(uprightScreen(), std::min(widest, uprightScreen().width() - sideMargins));
+}
+
+void SharedObj::openMyAlertForHeart(const QString &channelIdx, CloseHandler closed,
+                                    const QString &orientation)
+{
+    open(popupForHeart, new HeartPopUpMobile(channelIdx, HeartPopUpMobile::Code::spon), std::move(closed));
+    resetMyAlertForHeart(orientation);
+}
+
+void SharedObj::resetMyAlertForHeart(const QString &orientation)
+{
+    if (!popupForHeart)
+        return;
+    if (orientation == portrait)
+        popupForHeart->place(uprightScreen(), 0.8 * uprightScreen().width(), 0.3 * uprightScreen().height());
+    else
+        placeOnHalfOfWideScreen(*popupForHeart);
+}
+
+void SharedObj::openMyAlertForPresent(const QString &userIdx, CloseHandler closed)
+{
+    open(popupForHeart, new HeartPopUpMobile(userIdx, HeartPopUpMobile::Code::gift), std::move(closed));
+    resetMyAlertForHeart(portrait);
+}
+
+void SharedObj::openMyAlertForPolice(const QString &userIdx, CloseHandler closed, const QString &orientation)
+{
+    open(popupForPolice, new PolicePopup(userIdx), std::move(closed));
+    resetMyAlertForPolice(orientation);
+}
+
+void SharedObj::resetMyAlertForPolice(const QString &orientation)
+{
+    if (!popupForPolice)
+        return;
+    if (orientation == portrait)
+        popupForPolice->place(uprightScreen(), 0.9 * uprightScreen().width());
+    else
+        popupForPolice->place(wideScreen(), wideScreen().width() / 2);
+}
+
+void SharedObj::openMyAlertForKick(const QString &, const Value &userList, CloseHandler closed)
+{
+    open(popupForKick, new memberKickOutPopUp(userList), std::move(closed));
+    placeOnHalfOfWideScreen(*popupForKick);
 }

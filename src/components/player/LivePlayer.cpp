@@ -1,0 +1,30 @@
+#include "components/player/LivePlayer.h"
+
+#include "platform/media/PublishStream.h"
+#include "utils/GlobalVars.h"
+
+LivePlayer::LivePlayer(VideoContainer &container)
+    : StreamPlayer(container)
+{
+    changeScreen();
+}
+
+void LivePlayer::changeScreen()
+{
+    m_capture.open(GlobalVars::vars.quality);
+    m_capture.mirrorFrontCamera();
+    addToContainer(m_video);
+}
+
+LaterPtr<MediaStream> LivePlayer::CHILD_Connect(RtmpConnection &connection)
+{
+    auto stream = makeLater<PublishStream>(connection);
+    m_capture.sendOn(*stream);
+    stream->publish(m_channelInfo->casterStream);
+    return stream;
+}
+
+void LivePlayer::CHILD_Disconnect()
+{
+    m_capture.release();
+}

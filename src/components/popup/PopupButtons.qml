@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelora.Skin
+
+/// The last line of a pop-up: its action, perhaps a second one, and "취소".
+RowLayout {
+    id: buttons
+
+    property alias action: actionButton.text
+    property alias secondAction: secondButton.text
+    property bool canLeave: true
+
+    signal actionClicked
+    signal secondActionClicked
+    signal cancelClicked
+
+    Layout.fillHeight: false
+    spacing: Theme.spaceS
+
+    PrimaryButton {
+        id: actionButton
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        horizontalPadding: Theme.spaceS
+        onClicked: buttons.actionClicked()
+    }
+    NormalButtonSkin {
+        id: secondButton
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        horizontalPadding: Theme.spaceS
+        visible: text !== ""
+        enabled: buttons.canLeave
+        onClicked: buttons.secondActionClicked()
+    }
+    NormalWhiteButtonSkin {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        enabled: buttons.canLeave
+        text: "취소"
+        onClicked: buttons.cancelClicked()
+    }
+}
