@@ -1,6 +1,11 @@
 #include "Pages.h"
 
+#include "views/AdultAuthPage.h"
+#include "views/BroadcastSettingPage.h"
 #include "views/ItemPage.h"
+#include "views/LoginPage.h"
+#include "views/MainNaviPage.h"
+#include "views/SettingPage.h"
 
 Page *makePage(PageId id, PageStack &navigator, const std::any &)
 {
@@ -12,17 +17,17 @@ Page *makePage(PageId id, PageStack &navigator, const std::any &)
     case PageId::FavorListPage:
         return nullptr;
     case PageId::BroadcastSettingPage:
-        return nullptr;
+        return new BroadcastSettingPage(navigator);
     case PageId::SettingPage:
-        return nullptr;
+        return new SettingPage(navigator);
     case PageId::BroadcastingViewPage:
         return nullptr;
     case PageId::LoginPage:
-        return nullptr;
+        return new LoginPage(navigator);
     case PageId::AdultAuthPage:
-        return nullptr;
+        return new AdultAuthPage(navigator);
     case PageId::MainNaviPage:
-        return nullptr;
+        return new MainNaviPage(navigator);
     case PageId::ItemPage:
         return new ItemPage(navigator);
     }

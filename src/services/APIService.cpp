@@ -2,6 +2,7 @@
 
 #include "services/ServiceFault.h"
 #include "services/Shell.h"
+#include "utils/SharedObj.h"
 #include "utils/URLManager.h"
 
 namespace {
@@ -57,6 +58,22 @@ void APIService::send(const QString &label, const Value &value, Handler resultFu
         dbServerConnectChk();
     };
     http().post(QUrl(address), value, {Shell::owner(), onResponse});
+}
+
+void APIService::sendWithSpinner(const QString &message, const QString &label, const Value &value,
+                                 Handler resultFunction)
+{
+    // Before the environment is known nothing is sent, so nothing would end the wait.
+    if (URLManager::webServerURL(label).isNull())
+        return;
+    QObject *owner = resultFunction.owner();
+    const auto onAnswer = [owner, resultFunction](const Value &answer) {
+        SharedObj::nativeProDigEnd(owner);
+        resultFunction(answer);
+    };
+    SharedObj::nativeProDigStart(message, owner);
+    send(label, value, {owner, onAnswer},
+         {owner, [owner](const Value &) { SharedObj::nativeProDigEnd(owner); }});
 }
 
 void APIService::dbServerConnectChk(Handler inService)

@@ -14,6 +14,9 @@ struct APIService {
     /// `faultFunction` runs in its place, and the server check follows.
     static void send(const QString &label, const Value &value = {}, Handler resultFunction = {},
                      Handler faultFunction = {});
+    /// Sends while the spinner shows that message: until the request ends, or the handler's owner goes.
+    static void sendWithSpinner(const QString &message, const QString &label, const Value &value,
+                                Handler resultFunction);
     static bool isSuccess(const Value &answer) { return answer["successYN"] == "Y"; }
 
     /// Finds out why a request has failed, and raises the service fault that says so.

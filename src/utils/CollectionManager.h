@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 /// One choice of a list pop-up or a button bar.
 struct Option {
     QString label;
@@ -13,6 +15,14 @@ struct Option {
 };
 
 QStringList labelsOf(const QList<Option> &options);
+
+/// Of the first option whose field has that value; -1 when none has.
+template<typename Field>
+int positionOf(const QList<Option> &options, Field Option::*field, const Field &value)
+{
+    const auto found = std::ranges::find(options, value, field);
+    return found == options.end() ? -1 : int(found - options.begin());
+}
 
 /// The fixed choices of the broadcast set-up.
 struct CollectionManager {

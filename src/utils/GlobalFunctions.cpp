@@ -96,7 +96,12 @@ Value GlobalFunctions::returnCommonParams()
 
 void GlobalFunctions::requestUserInfoAPI()
 {
-    APIService::send("info", returnCommonParams(), {Shell::owner(), requestUserInfoAPIHandler});
+    const auto onAnswer = [askerId = URLManager::login_data["id"]](const Value &answer) {
+        // An answer that a logout has overtaken must not log its user in again.
+        if (askerId.isNull() || askerId == URLManager::login_data["id"])
+            requestUserInfoAPIHandler(answer);
+    };
+    APIService::send("info", returnCommonParams(), {Shell::owner(), onAnswer});
 }
 
 void GlobalFunctions::requestDeniedAPI()

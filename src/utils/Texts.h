@@ -10,6 +10,7 @@ inline const QString confirm = "확인";
 inline const QString cancel = "취소";
 inline const QString ok = "OK";
 inline const QString login = "로그인";
+inline const QString buyItems = "아이템 구매";
 
 inline const QString loading = "로딩중입니다.";
 inline const QString loggingIn = "로그인중입니다.";

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelora.Components
+import Pelora.Skin
+import Pelora.Views
+
+PageFrame {
+    id: layout
+
+    required property LoginPage page
+
+    color: Theme.surface
+    navigationContent: BarButton {
+        objectName: "navigationContentBtn"
+        iconName: "arrow-left"
+        onClicked: layout.page.goBack()
+    }
+    titleContent: BarTitle { text: "로그인" }
+    actionContent: BarButton {
+        objectName: "actionContentBtn"
+        iconName: "house-door"
+        onClicked: layout.page.goHome()
+    }
+
+    FormScroller {
+        anchors.fill: parent
+        margin: Theme.spaceXl
+
+        Icon {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spaceXl
+            Layout.bottomMargin: Theme.spaceXl
+            name: "logo"
+            size: Theme.iconL
+        }
+        LoginComponentLayout { form: layout.page.bundle_contents }
+    }
+}

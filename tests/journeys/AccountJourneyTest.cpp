@@ -1,0 +1,152 @@
+#include "support/app/TestApp.h"
+#include "utils/Texts.h"
+#include "utils/URLManager.h"
+
+#include <QDirIterator>
+
+namespace {
+
+const QString password = "s3cret-열쇠";
+
+bool anyFileHolds(const QString &directory, const QByteArray &bytes)
+{
+    for (QDirIterator files(directory, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        QFile file(files.next());
+        if (file.open(QFile::ReadOnly) && file.readAll().contains(bytes))
+            return true;
+    }
+    return false;
+}
+
+bool isOn(const Finger &finger, const QString &toggle)
+{
+    const QQuickItem *item = finger.await(toggle);
+    return item && item->property("selected").toBool();
+}
+
+void awaitLiveList(TestApp &app)
+{
+    expect([&] { return app.tabs().selectedIndex() == Tab::live && app.spinner().isEmpty(); },
+           "the live list shows");
+}
+
+} // namespace
+
+class AccountJourneyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newcomerLogsInProvesHisAgeAndKeepsHisSettings()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.sandbox.account("newcomer").password = password;
+        app.start();
+        Finger finger = app.finger();
+
+        finger.tap("설정");
+        finger.await("loginPrompt");
+        app.screenshot("settings-guest");
+        finger.tap("loginPrompt");
+        app.screenshot("login-empty");
+        finger.tap("아이디 · 비밀번호 찾기");
+        finger.tap("회원가입");
+        QCOMPARE(app.device.openedUrls.value(0).path(), "/page/userFind");
+        QCOMPARE(app.device.openedUrls.value(1).path(), "/page/userJoin");
+        finger.fill("userId", "newcomer");
+        finger.fill("userPw", password);
+        app.screenshot("login-filled");
+        finger.tap("loginButton");
+        awaitLiveList(app);
+
+        finger.tap("설정");
+        finger.await("새내기");
+        app.screenshot("settings-unverified");
+        finger.tap("미인증");
+        app.screenshot("phone-check-step1");
+        finger.fill("bName", "김새내");
+        finger.fill("birthday", "1999.03.01");
+        finger.tap("btnStep1");
+        finger.tap("vgMsp");
+        app.screenshot("phone-check-carriers");
+        finger.tap("LGU+");
+        finger.tap("vgMsp");
+        finger.tap("닫기");
+        finger.tap("여");
+        finger.fill("bNum", "010-1234-5678");
+        app.screenshot("phone-check-step2");
+        finger.tap("btnStep2");
+        finger.fill("bConfirm", sandbox::phoneCode);
+        app.screenshot("phone-check-step3");
+        const Value request = app.sandbox.route("ownAuthPhone").lastFields();
+        QCOMPARE(request["param[phoneCarrier]"], "LGU+");
+        QCOMPARE(request["param[gender]"], "F");
+        finger.tap("btnStep3");
+        app.answer("본인 인증이 완료 되었습니다.\n로그인후 이용해 주세요.");
+
+        finger.fill("userPw", password);
+        finger.tap("loginButton");
+        awaitLiveList(app);
+        finger.tap("설정");
+        finger.await("인증됨");
+        finger.tap("autoRotation");
+        finger.tap("autoPush");
+        finger.tap("saveButton");
+        app.answer("푸쉬 알람을 받지 않습니다.");
+        finger.tap("auto3g4g");
+        finger.await("설정 저장");
+
+        app.start();
+        QVERIFY(anyFileHolds(app.device.dataDirectory(), "newcomer"));
+        QVERIFY(!anyFileHolds(app.device.dataDirectory(), "s3cret"));
+        QVERIFY(!anyFileHolds(app.device.dataDirectory(), password.toUtf8().toBase64()));
+        Finger again = app.finger();
+        again.tap("설정");
+        again.await("인증됨");
+        QVERIFY(isOn(again, "autoLogin") && isOn(again, "auto3g4g"));
+        QVERIFY(!isOn(again, "autoRotation") && !isOn(again, "autoPush"));
+
+        // Like a desktop, this phone gets no push id; the save is confirmed all the same.
+        again.tap("autoPush");
+        again.tap("saveButton");
+        again.await("저장됨");
+        app.screenshot("settings-saved");
+    }
+
+    void viewerGoesThroughTheMenuToAStoreAndLogsOut()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.sandbox.account("viewer").nick = QString("아주 긴 별명 ").repeated(5);
+        app.startAs("viewer");
+        Finger finger = app.finger();
+
+        app.push(PageId::MainNaviPage);
+        finger.await("인증됨");
+        app.screenshot("menu");
+        finger.tap("아이템 구매");
+        finger.tap("하트");
+        QCOMPARE(app.device.openedUrls.value(0).path(), "/page/storeCoin");
+        QVERIFY(app.device.openedUrls.value(0).query().contains(URLManager::sessionKey()));
+        finger.tap("navigationContentBtn");
+
+        finger.tap("logoutButton");
+        app.answer("로그아웃을 하시겠습니까?", "취소");
+        QVERIFY(URLManager::isLoggedIn());
+        finger.tap("logoutButton");
+        app.answer("로그아웃을 하시겠습니까?");
+        finger.await("loginButton");
+        AWAIT(!app.sandbox.world().session(URLManager::sessionKey()).user);
+
+        app.pressBack();
+        finger.tap("아이템 구매");
+        app.answer(Texts::loginFirst, "취소");
+        finger.await("loginPrompt");
+        app.screenshot("menu-guest");
+        finger.tap("navigationContentBtn");
+        QCOMPARE(app.tabs().selectedStack().depth(), 1);
+    }
+};
+
+QTEST_MAIN(AccountJourneyTest)
+#include "AccountJourneyTest.moc"
