@@ -14,13 +14,15 @@ FormScroller {
         spacing: Theme.spaceS
     }
     component ChoiceRow: FormRow {
-        property alias name: field.objectName
-        property alias list: field.list
+        id: row
+
+        required property string name
+        required property ChoiceList list
 
         ChoiceListLayout {
-            id: field
-
+            objectName: row.name
             Layout.fillWidth: true
+            list: row.list
         }
     }
 

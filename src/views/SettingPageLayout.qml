@@ -45,6 +45,7 @@ PageFrame {
         }
         FormCard {
             bottomPadding: Theme.spaceM
+            spacing: Theme.spaceXs
 
             Repeater {
                 model: layout.page.switches

@@ -48,6 +48,13 @@ private slots:
         finger.tap("설정");
         finger.await("loginPrompt");
         app.screenshot("settings-guest");
+        finger.tap("공지사항");
+        QCOMPARE(finger.find("공지사항")->property("color"), QColor(0xF71D7E));
+        app.device.goToBackground();
+        app.device.comeToForeground();
+        QCOMPARE(finger.find("공지사항")->property("color"), QColor(0x606366));
+        app.device.openedUrls.clear();
+
         finger.tap("loginPrompt");
         app.screenshot("login-empty");
         finger.tap("아이디 · 비밀번호 찾기");

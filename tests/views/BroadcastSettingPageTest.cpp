@@ -235,6 +235,7 @@ private slots:
         QVERIFY(qAbs(limit->value() - 200) < 5);
         QCOMPARE(limitText(), QString::number(limit->value()));
 
+        finger.tap("bAdult");
         finger.fill("bTitle", "퇴근길 라이브");
         finger.tap("bCategory");
         QVERIFY(!finger.sees("bTitle") && !app.window().activeFocusItem()->inherits("QQuickTextInput"));
@@ -255,7 +256,6 @@ private slots:
         QVERIFY(!finger.sees("bPaid"));
         finger.tap("bFan");
         finger.tap("골드");
-        finger.tap("bAdult");
         finger.fill("bPwdValue", "12a345");
         finger.tap("고화질");
         app.screenshot("set-up-fan");

@@ -5,8 +5,8 @@ import Pelora.Skin
 PlainLabel {
     property string plainText
 
-    // U+2060 is the word joiner.
-    text: plainText.replace(/[가-힣](?=[가-힣])/g, "$&\u2060")
+    // A label does not break the line at a carriage return. U+2060 is the word joiner.
+    text: plainText.replace(/\r\n?/g, "\n").replace(/[가-힣](?=[가-힣])/g, "$&\u2060")
     elide: Text.ElideNone
     wrapMode: Text.Wrap
     lineHeight: 1.3
