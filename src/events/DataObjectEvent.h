@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/core/Value.h"
-
-/// One record from the chat to the room: `viewPeople` with `send_obj`, `displayMsg` with
-/// `send_display_message`.
+/// One object that the chat hands to the room.
+template<typename Object>
 struct DataObjectEvent {
-    Value obj;
+    Object obj;
 };

@@ -26,7 +26,7 @@ void memberKickOutPopUp::kick()
         {"param[set][type]", "ban"},
         {"param[set][toUserIdx]", (*target)["idx"]},
         {"param[set][expDay]", 0},
-        {"param[set][message]", "방송에서 강퇴 당하셨습니다."},
+        {"param[set][message]", Texts::kickedOut},
         {"param[set][memoAdmin]", ""},
     });
     const auto onAnswer = [this, KickId = m_inputNum](const Value &answer) {

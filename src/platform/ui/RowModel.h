@@ -18,6 +18,24 @@ public:
 
 signals:
     void countChanged();
+
+protected:
+    template<typename Row>
+    static QHash<int, QByteArray> rolesOf()
+    {
+        QHash<int, QByteArray> names;
+        for (int index = 0; index < Row::staticMetaObject.propertyCount(); ++index)
+            names.insert(Qt::UserRole + index, Row::staticMetaObject.property(index).name());
+        return names;
+    }
+
+    template<typename Row>
+    static QVariant roleOf(const Row &row, int role)
+    {
+        if (role < Qt::UserRole)
+            return {};
+        return Row::staticMetaObject.property(role - Qt::UserRole).readOnGadget(&row);
+    }
 };
 
 /// A list of gadgets whose properties are the model's roles: a delegate takes what it shows as `required`
@@ -75,18 +93,10 @@ public:
     QVariant data(const QModelIndex &index, int role) const override
     {
         const Row *row = at(index.row());
-        if (!row || role < Qt::UserRole)
-            return {};
-        return Row::staticMetaObject.property(role - Qt::UserRole).readOnGadget(row);
+        return row ? roleOf(*row, role) : QVariant();
     }
 
-    QHash<int, QByteArray> roleNames() const override
-    {
-        QHash<int, QByteArray> names;
-        for (int index = 0; index < Row::staticMetaObject.propertyCount(); ++index)
-            names.insert(Qt::UserRole + index, Row::staticMetaObject.property(index).name());
-        return names;
-    }
+    QHash<int, QByteArray> roleNames() const override { return rolesOf<Row>(); }
 
 private:
     std::vector<Row> m_rows;

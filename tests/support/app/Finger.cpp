@@ -87,7 +87,9 @@ void Finger::tap(QQuickItem *item)
         return;
     scrollIntoView(item);
     QTest::mouseClick(&m_window, Qt::LeftButton, {}, middleOf(item));
-    QTest::mouseMove(&m_window, QPoint(1, 1));
+    // The viewer menu opens under the pointer, and would hide if that left it.
+    if (!sees("userPopup"))
+        QTest::mouseMove(&m_window, QPoint(1, 1));
     settle();
 }
 

@@ -3,13 +3,13 @@
 #include <QQmlComponent>
 #include <QQmlExpression>
 
-Scene::Scene(const QByteArray &source, qreal scale)
+Scene::Scene(const QByteArray &source, qreal scale, const QVariantMap &properties)
 {
     m_engine.addImportPath("qrc:/qml");
     QQmlComponent component(&m_engine);
     component.setData("import QtQuick; import Pelora.Skin; import Pelora.Components;" + source,
                       QUrl("qrc:/Scene.qml"));
-    m_root.reset(qobject_cast<QQuickItem *>(component.create()));
+    m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
     if (!m_root)
         qFatal("%s", qPrintable(component.errorString()));
 

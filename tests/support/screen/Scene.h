@@ -11,7 +11,7 @@ class Scene
 {
 public:
     /// The source is one item with a size; Qt Quick and the app's skins and components are imported for it.
-    explicit Scene(const QByteArray &source, qreal scale = 1);
+    explicit Scene(const QByteArray &source, qreal scale = 1, const QVariantMap &properties = {});
 
     QQuickWindow *window() { return &m_window; }
     QQuickItem *root() const { return m_root.get(); }
