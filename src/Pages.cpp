@@ -2,20 +2,23 @@
 
 #include "views/AdultAuthPage.h"
 #include "views/BroadcastSettingPage.h"
+#include "views/FavorListPage.h"
 #include "views/ItemPage.h"
+#include "views/LiveListPage.h"
 #include "views/LoginPage.h"
 #include "views/MainNaviPage.h"
 #include "views/SettingPage.h"
+#include "views/VodListPage.h"
 
 Page *makePage(PageId id, PageStack &navigator, const std::any &)
 {
     switch (id) {
     case PageId::LiveListPage:
-        return nullptr;
+        return new LiveListPage(navigator);
     case PageId::VodListPage:
-        return nullptr;
+        return new VodListPage(navigator);
     case PageId::FavorListPage:
-        return nullptr;
+        return new FavorListPage(navigator);
     case PageId::BroadcastSettingPage:
         return new BroadcastSettingPage(navigator);
     case PageId::SettingPage:

@@ -8,6 +8,8 @@
 namespace {
 
 const QString loginStoreName = "nubix-loginData";
+/// The live list's spinner goes with its first row, and nine more follow.
+constexpr Milliseconds firstBatchTime = 10ms;
 
 } // namespace
 
@@ -58,6 +60,7 @@ void TestApp::start()
             return !m_app->isStartingUp() && AppService::getApp().isConnected() && spinner().isEmpty();
         },
         "start-up is complete");
+    clock.advance(firstBatchTime);
 }
 
 void TestApp::startAs(const QString &id)

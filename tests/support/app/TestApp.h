@@ -34,7 +34,7 @@ public:
 
     /// Starts the application, after ending one that runs, and waits for nothing.
     void launch();
-    /// Launches, and waits until start-up is complete, the application server connected and no spinner up.
+    /// Launches, and waits until start-up is complete, the application server connected and the list loaded.
     void start();
     void startAs(const QString &id);
     void quit();

@@ -1,0 +1,24 @@
+import QtQuick
+import Pelora.Components
+
+/// A list of live channels that asks for more as it is scrolled.
+ListFrame {
+    id: frame
+
+    required property LiveList channels
+    property alias delegate: listLive.delegate
+    readonly property int rowHeight: 250
+    // Not `atYEnd`, which learns of new rows a frame late.
+    readonly property int rowsReached: (listLive.contentY - listLive.originY + height + 1) / rowHeight
+
+    subject: channels
+    empty.iconName: "tv"
+    onRowsReachedChanged: channels.scrollHandler(rowsReached)
+
+    RowListView {
+        id: listLive
+
+        objectName: "listLive"
+        model: frame.channels.rows
+    }
+}

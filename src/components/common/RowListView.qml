@@ -1,0 +1,14 @@
+import QtQuick
+import Pelora.Skin
+
+/// The scrolling rows of a list. A row that leaves the view is used again for one that comes.
+ListView {
+    id: view
+
+    anchors.fill: parent
+    currentIndex: -1
+    reuseItems: true
+    boundsBehavior: Flickable.StopAtBounds
+
+    ScrollIndicator { flickable: view }
+}

@@ -1,0 +1,42 @@
+#include "components/common/VodEntry.h"
+
+#include "utils/Alerts.h"
+#include "utils/GlobalFunctions.h"
+#include "utils/URLManager.h"
+
+VodEntry::VodEntry(EntryPlace place)
+    : Entry(std::move(place))
+{
+}
+
+void VodEntry::enter(const Value &vod)
+{
+    if (admits(vod["adultYN"] == "Y"))
+        requestStartWatchAPI(vod, "watch");
+}
+
+void VodEntry::requestStartWatchAPI(const Value &vod, const QString &action)
+{
+    const auto onGrant = [this, vod](const Value &answer) {
+        // The room tells a recording from a channel by this slot, so a grant never leaves it empty.
+        URLManager::vod_watch_data = answer["data"].isNull() ? Value::record() : answer["data"];
+        URLManager::vod_now_data = vod;
+        emit granted();
+    };
+    const Value fields = GlobalFunctions::returnCommonParams().with(
+        {{"param[action]", action}, {"param[mediaCode]", vod["code"]}});
+    deal("dealVod", fields, {this, onGrant}, {this, std::bind_front(&VodEntry::banWatchHandler, this, vod)});
+}
+
+void VodEntry::banWatchHandler(const Value &vod, const Value &answer)
+{
+    URLManager::vod_watch_return = answer["return"];
+    const Value code = answer["return"]["code"];
+    if (code == "needCoinPurchase")
+        offerHeartStore(answer);
+    else if (code == "needVodPurchase")
+        Alerts::ask({Alerts::messageOf(answer)},
+                    {this, [this, vod] { requestStartWatchAPI(vod, "purchase"); }});
+    else
+        Alerts::tellMessage(answer);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "components/common/ListComponent.h"
+#include "components/common/VodEntry.h"
+#include "components/list/VodListRenderer.h"
+
+/// Recordings in the order that the service gives them, shown a page at a time.
+class VodList : public ListComponent
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Part of a page")
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY pageChanged)
+
+public:
+    void init() override;
+    Rows *rows() override { return &m_listGroup1; }
+    bool hasMore() const { return m_listGroup1.count() < std::ssize(m_vod_collection); }
+
+    bool enter_view_on() const { return m_entry.enter_view_on; }
+    void endEntry() { m_entry.enter_view_on = false; }
+
+    Q_INVOKABLE void clickListHandler(int index);
+    /// The view tells how many cards are within reach; once all are, the next page is added.
+    Q_INVOKABLE void scrollHandler(int cardsReached);
+
+signals:
+    void pageChanged();
+
+protected:
+    VodList(const QString &progressText, EntryPlace place, const VodListRenderer::Palette &palette);
+
+    void requestVodListAPI();
+
+    virtual bool isListed(const Value &vod) const = 0;
+    /// Opens `vod_now_data`, which has been granted.
+    virtual void goViewVod() = 0;
+
+private:
+    void listResultHandler(const Value &answer);
+    void setVodList();
+    void removeListGroupElements();
+    void setListToListGroup();
+
+    VodEntry m_entry;
+    const VodListRenderer::Palette m_palette;
+    std::vector<Value> m_vod_collection;
+    RowModel<VodListRenderer> m_listGroup1;
+};

@@ -1,0 +1,5 @@
+import QtQuick
+
+BookmarkRow {
+    dark: true
+}

@@ -1,0 +1,47 @@
+#include "views/LiveListPage.h"
+
+#include "services/AppService.h"
+#include "services/Shell.h"
+#include "utils/GlobalVars.h"
+#include "utils/SharedObj.h"
+#include "utils/Texts.h"
+#include "utils/URLManager.h"
+
+LiveListPage::LiveListPage(PageStack &navigator)
+    : FirstPage(navigator)
+{
+    GlobalVars::vars.page_index = Tab::live;
+    URLManager::channel_now_data = nullptr;
+
+    const Shell *shell = &Shell::current();
+    if (shell->isStartingUp())
+        SharedObj::nativeProDigStart(Texts::loading, this);
+    connect(shell, &Shell::startUpEnded, this, [this] { SharedObj::nativeProDigEnd(this); });
+    connect(shell, &Shell::autoLoginComp, &m_liveListComponent, &LiveListComponent::init);
+    connect(shell, &Shell::autoLoginRefused, this, &LiveListPage::resetList);
+    connect(&AppService::getApp(), &AppConnection::appNcSuccess, this, &LiveListPage::resetList);
+}
+
+void LiveListPage::activated()
+{
+    FirstPage::activated();
+    if (AppService::getApp().isConnected())
+        resetList();
+    else if (!Shell::current().isStartingUp() && !URLManager::version_data.isNull())
+        AppService::connect();
+}
+
+void LiveListPage::openMainNavi()
+{
+    navigator().pushView(PageId::MainNaviPage, Slide::Up);
+}
+
+void LiveListPage::resetList()
+{
+    const Shell &shell = Shell::current();
+    if (shell.isStartingUp() && shell.isAutoLoginPending())
+        return;
+    if (!URLManager::sort_data.isNull() && !std::exchange(m_init_on, true))
+        m_liveListComponent.setSortNum(URLManager::sort_data["live"].toInt());
+    m_liveListComponent.init();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "components/LiveListComponent.h"
+#include "views/FirstPage.h"
+
+/// The first page of the live tab. It loads its list once the application server is connected and it is
+/// known who the user is.
+class LiveListPage : public FirstPage
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application")
+    Q_PROPERTY(LiveListComponent *liveListComponent READ liveListComponent CONSTANT)
+
+public:
+    explicit LiveListPage(PageStack &navigator);
+
+    void activated() override;
+
+    LiveListComponent *liveListComponent() { return &m_liveListComponent; }
+    Q_INVOKABLE void openMainNavi();
+
+private:
+    void resetList();
+
+    LiveListComponent m_liveListComponent{*this};
+    bool m_init_on = false;
+};
