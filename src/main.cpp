@@ -77,6 +77,8 @@ int main(int argc, char **argv)
     }
 
     DesktopDevice device({Config::APP_ID, Config::APP_VERSION}, options.dataDirectory);
+    if (options.hasTestCamera)
+        device.useTestCamera();
     QObject::connect(&instance, &SingleInstance::startedAgain, &device, &DesktopDevice::launch);
     device.launch(options.launchArguments);
 

@@ -142,6 +142,7 @@ private slots:
         QCOMPARE(stream.time(), pausedAt);
 
         // Well beyond what was buffered before the pause, picture and time still belong together.
+        stream.setBufferTime(15s);
         stream.resume();
         QVERIFY(phone.runsUntil([&] { return watcher.showing() >= 40; }));
         stream.pause();
@@ -149,7 +150,6 @@ private slots:
         QVERIFY(std::chrono::abs(stream.time() - watcher.showing() * Samples::frameLength) < 2s);
 
         watcher.shown.clear();
-        stream.setBufferTime(15s);
         stream.seek(42s);
         stream.resume();
         AWAIT(!watcher.shown.isEmpty());

@@ -3,12 +3,12 @@
 #include "support/core/Testing.h"
 #include "support/media/Samples.h"
 
-bool MediaPhone::runsUntil(const std::function<bool()> &condition, Milliseconds step)
+bool MediaPhone::runsUntil(const std::function<bool()> &condition)
 {
     return waitUntil([&] {
         if (condition())
             return true;
-        clock.advance(step);
+        clock.advance(50ms);
         return false;
     });
 }

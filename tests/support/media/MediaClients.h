@@ -12,7 +12,7 @@
 /// A phone on a frozen clock, which moves only while a test waits for something to be played.
 struct MediaPhone {
     /// Passes time in small steps, with the event loop running, until the condition holds.
-    [[nodiscard]] bool runsUntil(const std::function<bool()> &condition, Milliseconds step = 50ms);
+    [[nodiscard]] bool runsUntil(const std::function<bool()> &condition);
 
     TestClock clock;
     QTemporaryDir folder;
