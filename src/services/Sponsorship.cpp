@@ -19,7 +19,7 @@ void Sponsorship::pay(const QString &mediaCode, int hearts, APIService::Handler 
     const auto onAnswer = [ended, paidIn = watched()](const Value &answer) {
         if (URLManager::storeAnswer(answer) && paidIn == watched()) {
             URLManager::live_watch_return = answer["return"];
-            if (APIService::isSuccess(answer))
+            if (APIService::isSuccess(answer) && answer["data"].isRecord())
                 URLManager::live_watch_data = answer["data"];
         }
         ended(answer);

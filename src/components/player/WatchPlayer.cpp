@@ -68,6 +68,8 @@ PlaybackStream *WatchPlayer::stream() const
 
 LaterPtr<MediaStream> WatchPlayer::CHILD_Connect(RtmpConnection &connection)
 {
+    // A recording that has played out is followed by the next without a reset.
+    m_duration = 0;
     auto stream = makeLater<PlaybackStream>(connection);
     connect(stream.get(), &PlaybackStream::metadataReceived, this, &WatchPlayer::onMetaData);
     stream->setBufferTime(startBuffer);
