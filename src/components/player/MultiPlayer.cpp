@@ -1,6 +1,7 @@
 #include "components/player/MultiPlayer.h"
 
 #include "platform/rtmp/RtmpStatus.h"
+#include "platform/ui/Stage.h"
 #include "utils/GlobalFunctions.h"
 #include "utils/GlobalVars.h"
 #include "utils/SharedObj.h"
@@ -8,7 +9,9 @@
 
 namespace {
 
-constexpr QRectF smallPicture(0, 0, 400, 300);
+constexpr QSizeF smallSize(440, 330);
+/// From the lower right corner of the screen, so that neither the room's bars nor its chat cover it.
+constexpr QPointF smallInset(32, 164);
 
 } // namespace
 
@@ -17,7 +20,6 @@ MultiPlayer::MultiPlayer(VideoContainer &container)
     , m_user{URLManager::login_data["id"].toText(), URLManager::login_data["nick"].toText()}
     , m_caster(m_user.id == m_channelInfo->casterId)
 {
-    m_smallVideo.setGeometry(smallPicture);
     openCapture();
 
     connect(this, &Player::volChanged, this, [this] { m_partner.setVolume(vol() / 100.0); });
@@ -47,6 +49,10 @@ void MultiPlayer::playerResize()
     const qreal width = GlobalFunctions::APPLICATION_X * aspectRatio;
     const qreal widest = GlobalFunctions::APPLICATION_Y;
     placeVideo(widest < width ? QSizeF(widest, widest / aspectRatio) : QSizeF(width, landscapeHeight()));
+
+    QRectF small({}, smallSize);
+    small.moveBottomRight(QPointF(Stage::current().size().width(), landscapeHeight()) - smallInset);
+    m_smallVideo.setGeometry(small);
 }
 
 void MultiPlayer::changeScreen()
