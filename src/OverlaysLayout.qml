@@ -16,6 +16,8 @@ Item {
 
             required property Popup popup
 
+            focus: true
+
             LayoutHost {
                 x: popupLayer.popup.geometry.x
                 y: popupLayer.popup.geometry.y

@@ -44,7 +44,11 @@ void noteFirstRun()
 
 void rankingResultHandler(const Value &answer)
 {
-    if (URLManager::storeAnswer(answer) && APIService::isSuccess(answer))
+    if (answer.isNull())
+        return;
+    // The request names no session, so its answer must not undo a login that has come meanwhile.
+    URLManager::common_data = answer.with({{"sessKey", URLManager::sessionKey()}});
+    if (APIService::isSuccess(answer))
         URLManager::ranking_data = answer["data"];
 }
 

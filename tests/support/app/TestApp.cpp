@@ -72,6 +72,8 @@ void TestApp::startAs(const QString &id)
 
 void TestApp::quit()
 {
+    if (!m_app)
+        return;
     m_window.reset();
     m_app.reset();
     settle();

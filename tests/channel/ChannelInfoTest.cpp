@@ -1,0 +1,49 @@
+#include "channel/ChannelInfo.h"
+#include "channel/DisplayName.h"
+#include "support/core/Testing.h"
+
+class ChannelInfoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void convertsWhatTheSourceGives()
+    {
+        const ChannelRef channel = ChannelInfo::buildChannelInfo(Value::record(
+            {{"idx", 5001}, {"userMax", "300"}, {"users", "12.7"}, {"needCoin", Value::list()}}));
+        QCOMPARE(channel->idx, "5001");
+        QCOMPARE(channel->userMax, 300);
+        QCOMPARE(channel->users, 12);
+        QCOMPARE(channel->needCoin, 0);
+        QVERIFY(qIsNaN(channel->popular) && channel->bannerUp.isNull() && channel->base64YN.isNull());
+        QCOMPARE(channel->toValue().size(), 38);
+    }
+
+    void decodesOnlyWhatIsMarked()
+    {
+        const Value source = Value::record({{"title", "7JWI64WV"}, {"greeting", "7JWI64WV"}});
+        QCOMPARE(ChannelInfo::buildChannelInfo(source.with({{"base64YN", "y"}}))->greeting, "7JWI64WV");
+
+        const ChannelRef marked = ChannelInfo::buildChannelInfo(source.with({{"base64YN", "Y"}}));
+        QCOMPARE(marked->greeting, "안녕");
+        QCOMPARE(marked->title, "7JWI64WV");
+        QVERIFY(marked->titleMask.isNull());
+    }
+
+    void raisesMidSizedAudiencesWithinTheLimit()
+    {
+        const std::array<int, 3> cases[] = {{29, 300, 29},   {30, 50, 36},    {33, 50, 40},   {100, 120, 120},
+                                            {100, 119, 100}, {200, 300, 240}, {201, 300, 201}};
+        for (const auto &[viewers, limit, shown] : cases)
+            QCOMPARE(ChannelInfo{.userMax = limit}.shownViewerCount(viewers), shown);
+    }
+
+    void aNameEndsBeforeItsFirstAt()
+    {
+        QCOMPARE(displayName("달@1@2", "star@2"), "달(star)");
+        QCOMPARE(displayName("@달@1", {}), "@달@1()");
+    }
+};
+
+QTEST_GUILESS_MAIN(ChannelInfoTest)
+#include "ChannelInfoTest.moc"
