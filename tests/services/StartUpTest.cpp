@@ -42,8 +42,8 @@ private slots:
             {"link", common + "&auid=kr.test"},
             {"setAppToken", "none"},
         };
-        for (const auto &[label, body] : requests)
-            AWAIT_EQ(lastBody(app, label), body);
+        for (const auto &request : requests)
+            AWAIT_EQ(lastBody(app, request.first), request.second);
 
         AWAIT(app.sandbox.applicationServer().isPresent("viewer"));
         QCOMPARE(Value::list(app.sandbox.applicationServer().calls("setLogin").at(0).arguments),

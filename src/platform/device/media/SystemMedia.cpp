@@ -162,7 +162,7 @@ std::unique_ptr<Capture> SystemMedia::openMicrophone(int index, int sampleRate, 
 {
     startSoundQuietly();
     QList<QAudioDevice> devices = QMediaDevices::audioInputs();
-    std::ranges::stable_partition(devices, &QAudioDevice::isDefault);
+    std::stable_partition(devices.begin(), devices.end(), std::mem_fn(&QAudioDevice::isDefault));
     const QAudioDevice device = devices.value(index);
     return device.isNull() ? nullptr
                            : std::make_unique<SystemMicrophone>(device, sampleRate, std::move(handler));
