@@ -128,7 +128,7 @@ private slots:
         app.startAs("viewer");
         Finger finger = app.finger();
 
-        app.push(PageId::MainNaviPage);
+        finger.tap("mainNaviList");
         finger.await("인증됨");
         app.screenshot("menu");
         finger.tap("아이템 구매");
