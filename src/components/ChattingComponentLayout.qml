@@ -65,6 +65,7 @@ ChattingSkinForMobile {
         anchors.bottom: parent.bottom
         width: panel.width
         visible: panel.chat.currentState === ChattingComponent.State.chatOn
+        enabled: visible
         chat: panel.chat
     }
     ImageButtonSkin {

@@ -1,11 +1,9 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Pelora.Skin
 import Pelora.Components
 
 /// Somebody's badge, marks and name in one line. The name elides to keep within `maximumWidth`.
-Row {
+Item {
     id: tag
 
     required property string level
@@ -17,32 +15,41 @@ Row {
     required property color userColor
     required property real maximumWidth
     property int fontSize: Theme.fontLabel
-    readonly property int badgeSize: fontSize + Theme.spaceXs
+    property int spacing: 12
+    readonly property int place: bj_level + fan_level
 
-    spacing: 12
+    // Not a `Row`: a reused chat line must know this width at once, and not only at the next frame.
+    implicitWidth: lbNickname.x + lbNickname.width
+    baselineOffset: lbNickname.baselineOffset
 
     Icon {
+        id: badge
+
         y: (tag.height - height) / 2
+        width: size
         name: tag.level
-        size: tag.badgeSize
+        size: tag.fontSize + Theme.spaceXs
     }
     Icon {
+        id: textMark
+
+        x: badge.width + tag.spacing
         y: (tag.height - height) / 2
-        visible: tag.level_txt !== ""
         name: tag.level_txt
         size: tag.fontSize
     }
-    Repeater {
-        model: tag.bj_level + tag.fan_level > 0 ? 1 : 0
+    RankMark {
+        id: rankMark
 
-        RankMark {
-            y: (tag.height - height) / 2
-            place: tag.bj_level + tag.fan_level
-            kind: tag.bj_level > 0 ? RankMark.CasterRank : RankMark.FanRank
-        }
+        x: textMark.x + (tag.level_txt ? textMark.width + tag.spacing : 0)
+        y: (tag.height - height) / 2
+        place: tag.place
+        kind: tag.bj_level > 0 ? RankMark.CasterRank : RankMark.FanRank
     }
     PlainLabel {
-        objectName: "lbNickname"
+        id: lbNickname
+
+        x: rankMark.x + (tag.place > 0 ? rankMark.width + tag.spacing : 0)
         width: Math.min(implicitWidth, tag.maximumWidth - x)
         height: tag.height
         text: tag.userId ? `${tag.userNick}(${tag.userId})` : tag.userNick

@@ -42,7 +42,7 @@ Item {
         /// The first line starts after the name; the others run under it.
         readonly property real indent: row.action === "msg" ? sender.width + Theme.spaceS : 0
 
-        y: row.padding
+        y: sender.y + sender.baselineOffset - baselineOffset
         width: row.width
         text: row.sendMsg
         color: row.chatColor

@@ -18,7 +18,7 @@ RoundedRect {
         visible: text !== ""
 
         background: Rectangle {
-            visible: !entry.looksUp
+            visible: entry.looksDown
             color: Theme.roomLine
         }
 
@@ -30,7 +30,7 @@ RoundedRect {
             size: Theme.fontBody
         }
         PlainLabel {
-            x: 2 * Theme.spaceL + Theme.spaceS
+            x: 2 * Theme.spaceL + Theme.spaceM
             height: entry.height
             text: entry.text
             color: entry.color

@@ -31,7 +31,12 @@ struct ChatScreen {
                          [this](const Value &record, QPointF tap) { menu.open(true, record, tap); });
     }
 
-    bool isAtEnd() { return finger.await("chatList")->property("atYEnd").toBool(); }
+    bool isAtEnd()
+    {
+        const QQuickItem *list = finger.await("chatList");
+        const auto measure = [list](const char *name) { return list->property(name).toInt(); };
+        return measure("contentY") + measure("height") == measure("originY") + measure("contentHeight");
+    }
 
     ChattingUserPopup menu;
     Scene scene;
@@ -123,11 +128,31 @@ private slots:
         QTest::mousePress(screen.scene.window(), Qt::LeftButton, {}, onList);
         flooder.flood(5);
         visit.lines();
+        QVERIFY(!screen.isAtEnd());
         QTest::mouseRelease(screen.scene.window(), Qt::LeftButton, {}, onList);
         flooder.say("마지막");
         visit.lines();
         screen.finger.await("마지막");
         QVERIFY(screen.isAtEnd());
+    }
+
+    void theLastLineRestsWholeWhateverItsRowShowedBefore()
+    {
+        ChatVisit visit;
+        ChatScreen screen(visit);
+        visit.enter();
+        screen.scene.evaluate("panel.height = 400");
+        for (int turn = 0; turn < 20; ++turn) {
+            // It fits beside the short name, and wraps beside the long one.
+            const QString text = QString(16, u'가') + QString::number(turn);
+            visit.guest(turn % 3 == 0 ? "a" : "somebody.with.a.long.name").say(text);
+            visit.lines();
+            const QQuickItem *message = screen.finger.await(text);
+            QCOMPARE(message->property("lineCount"), turn % 3 == 0 ? 1 : 2);
+            const QQuickItem *row = message->parentItem();
+            const QQuickItem *list = screen.finger.find("chatList");
+            QVERIFY(row->mapToItem(list, {0, row->height()}).y() < list->height() + 1);
+        }
     }
 
     void aTappedViewerGetsHisMenu()
