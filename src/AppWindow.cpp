@@ -3,10 +3,16 @@
 #include "PELORA_ANDROID.h"
 #include "configure/Config.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
+#include <QStyleHints>
 
 AppWindow::AppWindow(PELORA_ANDROID &app)
 {
+    // A view scrolls by units of the stage, which are far smaller than a desktop's pixels.
+    constexpr int linesPerWheelNotch = 10;
+    QGuiApplication::styleHints()->setWheelScrollLines(linesPerWheelNotch);
+
     m_engine.addImportPath("qrc:/qml");
     QQmlComponent component(&m_engine, QUrl("qrc:/qml/Pelora/App/AppWindowLayout.qml"));
     m_window.reset(qobject_cast<QQuickWindow *>(component.createWithInitialProperties({

@@ -1,6 +1,5 @@
 #include "platform/ui/WebPicture.h"
 #include "support/app/TestApp.h"
-#include "utils/SharedObj.h"
 #include "utils/Texts.h"
 #include "views/LiveListPage.h"
 #include "views/VodListPage.h"
@@ -186,12 +185,6 @@ private slots:
         QVERIFY(!finger.sees("overGroup"));
 
         finger.tap("방송종료");
-        finger.tap("수민이네(sumin)");
-        finger.tap("하트 선물");
-        finger.await("inputNum");
-        app.screenshot("favourites-gift");
-        QVERIFY(SharedObj::popupForHeart);
-        SharedObj::popupForHeart->close();
         finger.tap("봄날의곰(bomnal)");
         finger.tap("deleteBtn");
         app.answer("즐겨 찾기에서 삭제하시겠습니까?", "삭제");
@@ -209,6 +202,34 @@ private slots:
         finger.tap("actionContentBtn");
         finger.tap("play_onoff");
         AWAIT_EQ(app.tabs().selectedStack().top().id, PageId::BroadcastingViewPage);
+    }
+
+    void aUserGivesHeartsToAFavourite()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.startAs("viewer");
+        app.selectTab(Tab::favor);
+        Finger finger = app.finger();
+        finger.tap("하늘소리(haneul)");
+        for (const int visits : {1, 2}) {
+            finger.tap("하트 선물");
+            finger.tap("하트 구매");
+            QCOMPARE(app.device.openedUrls.size(), visits);
+        }
+        QVERIFY(app.device.openedUrls.last().path().contains("storeCoin"));
+
+        finger.tap("하트 선물");
+        finger.fill("inputNum", "7");
+        app.screenshot("favourites-gift");
+        finger.tap("보내기");
+        app.answer("하트 7개를 후원 하시겠습니까?");
+        app.answer("하트후원이 정상 처리 되었습니다.", "OK");
+        QCOMPARE(app.sandbox.account("viewer").heartsGivenTo["haneul"], 7);
+
+        finger.tap("하트 선물");
+        app.pressBack();
+        QVERIFY(app.page<LiveListPage>() && !app.popup<Popup>());
+        QCOMPARE(app.alert(), "");
     }
 };
 

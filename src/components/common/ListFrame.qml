@@ -34,7 +34,7 @@ Rectangle {
         height: width
         visible: frame.subject.isBusy
         radius: Theme.radiusL
-        color: Theme.roomOverlay
+        color: Theme.roomRaised
 
         BusyIndicator { anchors.centerIn: parent }
     }

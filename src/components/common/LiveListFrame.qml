@@ -8,8 +8,8 @@ ListFrame {
     required property LiveList channels
     property alias delegate: listLive.delegate
     readonly property int rowHeight: 250
-    // Not `atYEnd`, which learns of new rows a frame late.
-    readonly property int rowsReached: (listLive.contentY - listLive.originY + height + 1) / rowHeight
+    // Not `atYEnd`: that learns of new rows a frame late, and a turning wheel keeps just short of it.
+    readonly property int rowsReached: Math.round((listLive.contentY - listLive.originY + height) / rowHeight)
 
     subject: channels
     empty.iconName: "tv"

@@ -9,6 +9,8 @@ ListView {
     currentIndex: -1
     reuseItems: true
     boundsBehavior: Flickable.StopAtBounds
+    maximumFlickVelocity: Theme.flickVelocity
+    flickDeceleration: Theme.flickDeceleration
 
     ScrollIndicator { flickable: view }
 }

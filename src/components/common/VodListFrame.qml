@@ -25,8 +25,11 @@ ListFrame {
         displayMarginBeginning: Theme.spaceS
         displayMarginEnd: Theme.spaceS
         cellWidth: Math.floor(width / frame.columns)
+        bottomMargin: frame.recordings.hasMore ? Theme.touchSize : 0
         currentIndex: -1
         boundsBehavior: Flickable.StopAtBounds
+        maximumFlickVelocity: Theme.flickVelocity
+        flickDeceleration: Theme.flickDeceleration
         // A card fetches its picture when it is made, so those near the view are kept.
         cacheBuffer: Math.max(0, height)
         model: frame.recordings.rows

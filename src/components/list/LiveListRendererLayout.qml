@@ -82,7 +82,13 @@ ListRow {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Theme.spaceM
 
-                IconLabel { iconName: "people-fill"; text: row.peopleLabel; color: Theme.accent; font.bold: true }
+                IconLabel {
+                    width: Math.min(implicitWidth, 0.4 * lines.width)
+                    iconName: "people-fill"
+                    text: row.peopleLabel
+                    color: Theme.accent
+                    font.bold: true
+                }
                 IconLabel { iconName: "clock"; text: row.timeLabel; color: row.mutedColor }
             }
             ChannelTypeMark {

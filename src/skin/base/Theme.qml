@@ -67,4 +67,7 @@ ThemeSlots {
     readonly property real disabledOpacity: 0.5
     /// Milliseconds.
     readonly property int shortAnimation: 140
+    /// Units a second, and a second squared. Qt's own are meant for a screen a third as tall.
+    readonly property int flickVelocity: 7500
+    readonly property int flickDeceleration: 4500
 }
