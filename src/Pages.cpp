@@ -2,6 +2,7 @@
 
 #include "views/AdultAuthPage.h"
 #include "views/BroadcastSettingPage.h"
+#include "views/BroadcastingViewPage.h"
 #include "views/FavorListPage.h"
 #include "views/ItemPage.h"
 #include "views/LiveListPage.h"
@@ -10,7 +11,7 @@
 #include "views/SettingPage.h"
 #include "views/VodListPage.h"
 
-Page *makePage(PageId id, PageStack &navigator, const std::any &)
+Page *makePage(PageId id, PageStack &navigator, const std::any &data)
 {
     switch (id) {
     case PageId::LiveListPage:
@@ -24,7 +25,7 @@ Page *makePage(PageId id, PageStack &navigator, const std::any &)
     case PageId::SettingPage:
         return new SettingPage(navigator);
     case PageId::BroadcastingViewPage:
-        return nullptr;
+        return new BroadcastingViewPage(navigator, data);
     case PageId::LoginPage:
         return new LoginPage(navigator);
     case PageId::AdultAuthPage:

@@ -53,8 +53,6 @@ void TabNavigator::changePage()
 
     if (!shown.top().page) {
         Page *page = m_makePage(shown.top().id, shown, shown.top().data);
-        if (!page)
-            return;
         m_pages.emplace_back(page);
         shown.setTopPage(page);
     }

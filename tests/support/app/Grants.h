@@ -14,6 +14,7 @@ inline void grantChannel(TestApp &app, const QString &code)
     URLManager::live_watch_data = Value::record({{"media", media}});
     URLManager::channel_now_data =
         ChannelInfo::buildChannelInfo(sandbox::wire::directoryItem(world, channel));
+    URLManager::channel_now_data->title = channel.title;
     URLManager::channel_now_data->setStream(media);
 }
 

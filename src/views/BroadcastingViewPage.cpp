@@ -1,0 +1,322 @@
+#include "views/BroadcastingViewPage.h"
+
+#include "channel/DisplayName.h"
+#include "components/player/LivePlayer.h"
+#include "components/player/MultiPlayer.h"
+#include "components/player/WatchPlayer.h"
+#include "events/AppStage.h"
+#include "services/Shell.h"
+#include "utils/Alerts.h"
+#include "utils/GlobalFunctions.h"
+#include "utils/GlobalVars.h"
+#include "utils/Ranking.h"
+#include "utils/SharedObj.h"
+#include "utils/URLManager.h"
+#include "views/room/CloseMessage.h"
+
+namespace {
+
+constexpr int vol = 50;
+
+ChannelRef channelIn(const std::any &data)
+{
+    const auto *channel = std::any_cast<ChannelRef>(&data);
+    return channel ? *channel : nullptr;
+}
+
+RoomRole roleFor(const ChannelRef &channel)
+{
+    if (!channel)
+        return {.state = RoomState::viewVod};
+    const bool isCaster =
+        URLManager::isLoggedIn() && channel->casterId == URLManager::login_data["id"].toText();
+    if (channel->isOneToOne())
+        return {RoomState::multiBro, isCaster};
+    return {isCaster ? RoomState::liveBroBefore : RoomState::watchBro, isCaster};
+}
+
+} // namespace
+
+BroadcastingViewPage::BroadcastingViewPage(PageStack &navigator, const std::any &data)
+    : Page(navigator, Frame::Immersive)
+    , m_channelInfo(channelIn(data))
+    , m_role(roleFor(m_channelInfo))
+{
+    GlobalVars::adminBlind = false;
+    GlobalVars::vars.index = 0;
+    SharedObj::heartLocation = "broadcast";
+    Shell::current().setStageRemoveKeyDown();
+
+    if (m_channelInfo)
+        URLManager::channel_now_data = m_channelInfo;
+    else
+        URLManager::vod_now_data = std::any_cast<Value>(data);
+    if (m_role.isCaster)
+        prepareOwnBroadcast();
+    connectParts();
+}
+
+void BroadcastingViewPage::connectParts()
+{
+    using Room = BroadcastingViewPage;
+    connect(&Shell::current().tabs(), &TabNavigator::activePageChanged, this, &Room::activePageChanged);
+    connect(&Device::current(), &Device::wentToBackground, this, [this] {
+        m_deactive_on = true;
+        closeBroadcast();
+    });
+    connect(&AppStage::current(), &AppStage::orderHeartbroadcast, &m_exitQuestion,
+            &ExitQuestion::askForHeartStore);
+    connect(&m_exitQuestion, &ExitQuestion::confirmed, this, &Room::closeBroadcast);
+    connect(&chatComponent(), &Chatting::close, this, &Room::closeEventHandler);
+    connect(&m_clock, &RoomClock::ticked, this, &Room::clockTicked);
+
+    connect(&m_screen, &RoomScreen::tabOpened, this, [this](RoomScreen::Tab tab) {
+        if (tab == RoomScreen::LiveListTab)
+            m_liveListComponent.init();
+        else if (tab == RoomScreen::FavorListTab)
+            m_favorListComponent.init();
+    });
+
+    connect(&m_recording, &RecordingPlayback::switching, &m_clock, &RoomClock::stopProgressTimer);
+    connect(&m_recording, &RecordingPlayback::switched, this,
+            [this](const QString &title) { setHeading(title, m_caster_name); });
+    connect(&m_recording, &RecordingPlayback::finished, this, &Room::goBeforeBroadcast);
+}
+
+void BroadcastingViewPage::prepareOwnBroadcast()
+{
+    const OwnBroadcast *broadcast = &m_ownBroadcast.emplace(m_channelInfo);
+    connect(broadcast, &OwnBroadcast::granted, this, &BroadcastingViewPage::goOnAir);
+    connect(broadcast, &OwnBroadcast::unanswered, this, [this] { SharedObj::nativeProDigEnd(this); });
+    connect(broadcast, &OwnBroadcast::refused, this, [this](const Value &answer) {
+        goBeforeBroadcast();
+        Alerts::tellMessage(answer);
+    });
+}
+
+void BroadcastingViewPage::activated()
+{
+    if (!m_deactive_on)
+        initBroadcastingView();
+}
+
+/// Every other page is upright, and a recording starts anew when its room shows again.
+void BroadcastingViewPage::activePageChanged()
+{
+    if (Shell::current().tabs().activePage() == this)
+        return;
+    dropPlayer();
+    Stage::current().lockToPortrait();
+}
+
+bool BroadcastingViewPage::handleBackKey()
+{
+    m_audience.userPopup()->mouseOut();
+    broadCastExit();
+    return true;
+}
+
+void BroadcastingViewPage::setHeading(const QString &title, const QString &casterName)
+{
+    m_broad_title = title;
+    m_caster_name = casterName;
+    emit headingChanged();
+}
+
+int BroadcastingViewPage::bjRank() const
+{
+    const bool isRanked = m_role.isLiveViewer() || m_role.state == RoomState::liveBroAfter;
+    return isRanked ? Ranking::placeOf(Ranking::Board::bjRank, "userIdx", m_channelInfo->casterIdx) : 0;
+}
+
+bool BroadcastingViewPage::camChangeBtnActivity() const
+{
+    // The camera of a preview is open before any stream.
+    return m_buttonActivity || (m_role.isCaster && !m_channelInfo->isOneToOne());
+}
+
+// The player
+
+void BroadcastingViewPage::initBroadcastingView()
+{
+    dropPlayer();
+    if (m_role.isVodViewer()) {
+        const Value vod = URLManager::vod_now_data;
+        setHeading(vod["title"].toText(), displayName(vod["userNick"].toText(), vod["userId"].toText()));
+        m_rotationLock.freeStage();
+        setPlayer(new WatchPlayer(m_videoContainer));
+        m_recording.setVodPlayer(*m_player);
+        return;
+    }
+
+    setHeading(m_channelInfo->title, displayName(m_channelInfo->casterNickName, m_channelInfo->casterId));
+    if (m_role.isLiveViewer()) {
+        m_rotationLock.freeStage();
+        setPlayer(new WatchPlayer(m_videoContainer));
+    } else {
+        Stage::current().setAspectRatio(Stage::AspectRatio::Landscape);
+        Stage::current().setAutoOrients(!m_role.isPreview() && !SharedObj::isIOS());
+        setPlayer(m_role.isPreview() ? static_cast<Player *>(new LivePlayer(m_videoContainer))
+                                     : new MultiPlayer(m_videoContainer));
+    }
+    GlobalFunctions::requestUserInfoAPI();
+
+    if (!m_role.isCaster) {
+        playLive();
+    } else if (!m_role.isPreview()) {
+        SharedObj::nativeProDigStart("방송을 준비 중입니다.", this);
+        m_ownBroadcast->broadcastRequestAPI();
+    }
+}
+
+void BroadcastingViewPage::setPlayer(Player *player)
+{
+    m_player.reset(player);
+    // As a child, a player that has been let go does not outlive the room.
+    player->setParent(this);
+    connect(player, &Player::started, this, &BroadcastingViewPage::playerStarted);
+    connect(player, &Player::closed, this, &BroadcastingViewPage::playerClosed);
+    connect(player, &Player::close, this, &BroadcastingViewPage::closeEventHandler);
+    connect(&m_screen, &RoomScreen::playerResizeDue, player, &Player::playerResize);
+    player->setVol(vol);
+    player->playerResize();
+    m_screen.resizeSoon();
+}
+
+void BroadcastingViewPage::dropPlayer()
+{
+    m_clock.stopProgressTimer();
+    m_screen.setPlaying(false);
+    m_recording.release();
+    if (const LaterPtr<Player> player = std::move(m_player))
+        player->stop();
+}
+
+void BroadcastingViewPage::playLive()
+{
+    m_player->play();
+    chatComponent().setCurrentState(ChattingComponent::State::chatOn);
+}
+
+void BroadcastingViewPage::goOnAir()
+{
+    SharedObj::nativeProDigEnd(this);
+    m_role.state = RoomState::liveBroAfter;
+    emit roleChanged();
+    emit headingChanged();
+    playLive();
+    m_screen.resizeSoon();
+}
+
+void BroadcastingViewPage::changeCamera()
+{
+    constexpr int frontAndBack = 2;
+    if (!m_player || Device::current().captureHardware().cameraCount() != frontAndBack)
+        return;
+    GlobalVars::vars.index = GlobalVars::vars.index == 0 ? 1 : 0;
+    m_player->changeScreen();
+}
+
+void BroadcastingViewPage::playerStarted()
+{
+    m_screen.setPlaying(true);
+    m_clock.setProgressTimer();
+    if (!m_role.hasChat())
+        return;
+    m_buttonActivity = true;
+    emit buttonActivityChanged();
+    m_audience.join();
+}
+
+void BroadcastingViewPage::playerClosed()
+{
+    m_screen.setPlaying(false);
+    m_clock.stopProgressTimer();
+    if (m_live_change == LiveChange::ClosingPlayer) {
+        m_live_change = LiveChange::None;
+        std::exchange(m_stopLive, {})();
+    }
+}
+
+void BroadcastingViewPage::clockTicked(std::chrono::seconds count)
+{
+    m_recording.followClock();
+    if (const auto time = m_player->streamTime(); !time)
+        m_player->setPosition(0);
+    else if (m_player->status() == Player::Status::playing)
+        m_player->setPosition(double(*time / 1s));
+    if (!m_role.isCaster)
+        m_watermark.followClock(count);
+}
+
+// Switching and leaving
+
+void BroadcastingViewPage::leaveChannel(Callback<> stopLive)
+{
+    m_stopLive = std::move(stopLive);
+    if (m_live_change != LiveChange::None)
+        return;
+    m_live_change = LiveChange::LeavingChat;
+    chatComponent().detach();
+}
+
+void BroadcastingViewPage::closeBroadcast()
+{
+    if (m_role.hasChat())
+        chatComponent().detach();
+    else
+        closeEventHandler({CloseType::userOutNoChat});
+}
+
+void BroadcastingViewPage::closeEventHandler(const BroadCastCloseEvent &event)
+{
+    if (m_hasLeft)
+        return;
+
+    const CloseType reason = event.closeType;
+    if (reason == CloseType::userOut && m_live_change != LiveChange::None && !m_deactive_on) {
+        m_live_change = LiveChange::ClosingPlayer;
+        GlobalVars::adminBlind = false;
+        m_screen.catchBlind();
+        m_clock.stopProgressTimer();
+        m_player->stop();
+        return;
+    }
+
+    if (reason == CloseType::userOut && m_ownBroadcast)
+        m_ownBroadcast->end(OwnBroadcast::Ending::ByCaster);
+    QString message = closeMessage(reason);
+    if (reason == CloseType::casterClose && m_channelInfo->isOneToOne() && !m_role.isCaster && m_player)
+        message += oneToOneSummary(m_clock.playingTime(), m_player->useMoney());
+    goBeforeBroadcast();
+    if (!message.isNull())
+        Alerts::tell(message);
+}
+
+void BroadcastingViewPage::goBeforeBroadcast()
+{
+    release();
+    navigator().removeView(this);
+}
+
+void BroadcastingViewPage::release()
+{
+    if (std::exchange(m_hasLeft, true))
+        return;
+    dropPlayer();
+    chatComponent().distory();
+    if (m_ownBroadcast)
+        m_ownBroadcast->end(OwnBroadcast::Ending::Forced);
+
+    for (QPointer<Popup> *slot :
+         {&SharedObj::popupForHeart, &SharedObj::popupForKick, &SharedObj::popupForPolice})
+        SharedObj::closePopup(*slot);
+    SharedObj::showAlertForSelfClose();
+    SharedObj::nativeProDigEnd();
+    if (m_role.isLiveViewer())
+        m_exitQuestion.completeHandOff();
+
+    GlobalVars::adminBlind = false;
+    URLManager::channel_now_data.reset();
+    URLManager::live_watch_data = URLManager::vod_now_data = URLManager::vod_watch_data = {};
+}

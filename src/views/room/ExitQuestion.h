@@ -1,0 +1,26 @@
+#pragma once
+
+#include "views/room/RoomRole.h"
+
+#include <QObject>
+
+/// Asks the user before he leaves the room, and takes him to the heart store if that is why he leaves.
+class ExitQuestion : public QObject
+{
+    Q_OBJECT
+
+public:
+    void ask(const RoomRole &role);
+    void askForHeartStore();
+    /// Opens the store if the user has asked for it and not yet had it.
+    void completeHandOff();
+
+signals:
+    void confirmed();
+
+private:
+    void show(const QString &message);
+    void agreed();
+
+    bool m_isHeart = false;
+};

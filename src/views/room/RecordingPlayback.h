@@ -1,0 +1,60 @@
+#pragma once
+
+#include "components/VodCastListComponent.h"
+#include "components/player/Player.h"
+
+/// A recording in the room: its controls, its end, and the switch to another one from the list below it.
+class RecordingPlayback : public QObject, public VodRoom
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Part of the room")
+    Q_PROPERTY(VodCastListComponent *vodCastListComponent READ vodCastListComponent CONSTANT)
+    Q_PROPERTY(QString playTime READ playTime NOTIFY progressChanged)
+    Q_PROPERTY(double vodProgressValue READ vodProgressValue NOTIFY progressChanged)
+    Q_PROPERTY(int seekScale READ seekScale CONSTANT)
+    Q_PROPERTY(bool isPaused READ isPaused NOTIFY statusChanged)
+
+public:
+    explicit RecordingPlayback(PageStack &pageStack);
+
+    /// Plays `vod_now_data` on a new player.
+    void setVodPlayer(Player &player);
+    /// Lets go of the player; a pick that is granted from now on finds the room gone.
+    void release();
+    void followClock();
+
+    bool hasLeft() const override { return !m_player; }
+    void resetVodPlayer() override;
+    PageStack &pageStack() const override { return m_pageStack; }
+
+    Q_INVOKABLE void togglePause();
+    Q_INVOKABLE void seekStart();
+    Q_INVOKABLE void seekEnd(double value);
+
+    VodCastListComponent *vodCastListComponent() { return &m_vodCastListComponent; }
+    QString playTime() const;
+    double vodProgressValue() const;
+    static int seekScale() { return Player::seekScale; }
+    bool isPaused() const { return m_player && m_player->status() == Player::Status::paused; }
+
+signals:
+    /// The recording is being stopped for another one, which then starts under that title.
+    void switching();
+    void switched(const QString &title);
+    /// The user has seen that the recording is over.
+    void finished();
+    void progressChanged();
+    void statusChanged();
+
+private:
+    void play();
+    void stopHandler();
+    void showProgress(Milliseconds time);
+
+    PageStack &m_pageStack;
+    VodCastListComponent m_vodCastListComponent{*this};
+    QPointer<Player> m_player;
+    Milliseconds m_time = 0ms;
+    std::chrono::seconds m_totalTime = 0s;
+};

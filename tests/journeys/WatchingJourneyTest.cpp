@@ -1,0 +1,238 @@
+#include "support/app/RoomApp.h"
+
+namespace Live = sandbox::Live;
+namespace Vod = sandbox::Vod;
+
+/// A viewer's ways through the broadcast room, with real taps.
+class WatchingJourneyTest : public QObject
+{
+    Q_OBJECT
+
+    static void enter(RoomApp &app, const QString &code)
+    {
+        app.finger().tap(app.sandbox.channel(code).title);
+        awaitChannel(app, code);
+    }
+
+    static void awaitChannel(RoomApp &app, const QString &code)
+    {
+        expect([&] { return URLManager::channel_now_data && URLManager::channel_now_data->idx == code; },
+               "the room is on " + code);
+        app.awaitChat();
+        app.awaitMovingPictures();
+    }
+
+private slots:
+    void watchesChatsAndLeaves()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        enter(app, Live::free);
+        finger.await("하늘소리(haneul)");
+        app.sandbox.makeSmallTalk(Live::free, 8);
+        app.sandbox.casterOf(Live::free).say("어서 오세요, <b>반가워요</b>");
+        finger.await("어서 오세요, <b>반가워요</b>");
+        finger.fill("inputText", "안녕하세요!");
+        finger.pressKey(Qt::Key_Return);
+        finger.await("안녕하세요!");
+        QCOMPARE(app.chatRoom().texts().last(), "안녕하세요!");
+        QVERIFY(!app.chatRoom().member("viewer")["userPage"].toText().contains(URLManager::sessionKey()));
+        app.screenshot("room-viewer");
+
+        finger.tap("recommendBtn");
+        finger.await("구경꾼님께서 추천 하셨습니다!");
+        app.sandbox.account("viewer").bookmarks.clear();
+        finger.tap("bookmarkBtn");
+        app.answer("즐겨찾기에 추가 했습니다.", "OK");
+        finger.tap("heartBtn");
+        finger.fill("inputNum", "10");
+        app.screenshot("room-heart");
+        finger.tap("보내기");
+        app.answer("하트 10개를 후원 하시겠습니까?");
+        finger.await("구경꾼님께서 10개를 후원 하셨습니다.");
+
+        // No window of the flood guard ends meanwhile.
+        app.clock.setMode(TestClock::Mode::Frozen);
+        for (int line = 0; line < 6; ++line) {
+            finger.fill("inputText", "ㅋ");
+            finger.tap("sendButton");
+        }
+        app.clock.setMode(TestClock::Mode::Running);
+        finger.await("도배 방지를 위해 30초간 채팅을 금지합니다.");
+
+        finger.tap("viewCnt");
+        finger.tap("감자도리(gamja)");
+        QVERIFY(finger.sees("report") && !finger.sees("kickout"));
+        app.screenshot("room-viewer-menu");
+        finger.tap("report");
+        finger.fill("subject", "욕설");
+        finger.fill("contents", "채팅에서 욕을 합니다");
+        finger.tap("신고하기");
+        AWAIT_EQ(app.sandbox.route("police").count(), 1);
+        QCOMPARE(app.sandbox.route("police").lastFields()["param[set][toUserIdx]"].toInt(),
+                 app.sandbox.account("gamja").idx);
+        AWAIT(!app.alert().isEmpty());
+        app.pressBack();
+
+        finger.tap("topExitBtn");
+        app.answer(RoomApp::exitQuestion, "취소");
+        finger.tap("bottomExitBtn");
+        app.answer(RoomApp::exitQuestion);
+        app.awaitRoomGone();
+    }
+
+    void theRoomFollowsTurnsTheKeyboardAndABlind()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        enter(app, Live::free);
+        app.sandbox.makeSmallTalk(Live::free, 14);
+        const auto chatHeight = [&] { return app.room()->screen()->geometry().chat.height(); };
+        const int fullHeight = chatHeight();
+
+        finger.tap("inputText");
+        app.device.showSoftKeyboard(1150);
+        app.clock.advance(500ms);
+        QCOMPARE(chatHeight(), 1150 - 75);
+        QVERIFY(!finger.sees("topArea") && !finger.sees("bottomArea") && !finger.sees("middleButtonBar"));
+        app.screenshot("room-keyboard");
+        app.device.hideSoftKeyboard();
+        app.clock.advance(1s);
+        QVERIFY(!finger.sees("topArea") && finger.sees("bottomArea"));
+        QCOMPARE(chatHeight(), fullHeight + RoomGeometry::topBarHeight);
+        finger.tap("background");
+        QCOMPARE(chatHeight(), fullHeight);
+
+        finger.tap("방송목록");
+        app.device.turn(Orientation::RotatedLeft);
+        finger.await("chatComponent");
+        QVERIFY(!finger.sees("middleButtonBar"));
+        app.screenshot("room-landscape");
+        finger.tap("viewCnt");
+        app.screenshot("room-landscape-viewers");
+        finger.tap("viewCnt");
+
+        finger.tap("chatDown");
+        QCOMPARE(chatHeight(), 64);
+        QVERIFY(!finger.sees("bottomArea") && !finger.sees("inputText"));
+        app.screenshot("room-small-chat");
+        app.device.turn(Orientation::Upright);
+        QCOMPARE(chatHeight(), fullHeight);
+        QVERIFY(finger.sees("bottomArea") && finger.sees("inputText"));
+
+        app.sandbox.administrator(Live::free).blind();
+        finger.await("blindGroup");
+        finger.tap("방송목록");
+        QVERIFY(!finger.sees("chatComponent"));
+        QCOMPARE(finger.find("middleButtonBar")->property("selectedIndex"), 0);
+        finger.tap("broRotationIconBtn");
+        app.screenshot("room-blind");
+        finger.tap("broRotationIconBtn");
+        app.device.turn(Orientation::RotatedRight);
+        app.screenshot("room-blind-landscape");
+        app.sandbox.administrator(Live::free).blind(false);
+        finger.await("관리자에 의해 블라인드 해제 되었습니다.");
+        QVERIFY(!finger.sees("blindGroup"));
+    }
+
+    void switchesFromBothLists()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        enter(app, Live::free);
+        const BroadcastingViewPage *room = app.room();
+
+        finger.tap("방송목록");
+        finger.await(app.sandbox.channel(Live::second).title);
+        app.screenshot("room-live-list");
+        enter(app, Live::second);
+        finger.await("chatComponent");
+        QCOMPARE(room->caster_name(), "먹보형(mukbo)");
+        QVERIFY(!app.sandbox.room(Live::free).memberIds().contains("viewer"));
+
+        finger.tap("즐겨찾는 BJ");
+        finger.await("하늘소리(haneul)");
+        app.screenshot("room-favourites");
+        finger.tap("하늘소리(haneul)");
+        awaitChannel(app, Live::free);
+        QCOMPARE(app.room(), room);
+        QCOMPARE(room->broad_title(), app.sandbox.channel(Live::free).title);
+        QCOMPARE(app.sandbox.mediaServer().rtmp().peers().size(), 1);
+    }
+
+    void buysARecordingAndWatchesAnotherToItsEnd()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        app.selectTab(Tab::vod);
+        finger.tap(app.sandbox.recording(Vod::priced).title);
+        app.answer("하트 30개로 이 VOD를 구매 하시겠습니까?");
+        app.awaitMovingPictures();
+        RecordingPlayback &recording = *app.room()->recording();
+
+        finger.tap("playBtn");
+        AWAIT(recording.isPaused());
+        app.clock.advance(1s);
+        const QString pausedAt = recording.playTime();
+        app.clock.advance(5s);
+        QCOMPARE(recording.playTime(), pausedAt);
+        QVERIFY(pausedAt.endsWith(" / 03:00"));
+
+        finger.tap("playBtn");
+        AWAIT(!recording.isPaused());
+        finger.tap("playerSeek");
+        QVERIFY2(std::abs(recording.vodProgressValue() - 500) < 20, qPrintable(recording.playTime()));
+        app.awaitMovingPictures();
+        QVERIFY(*app.room()->player()->streamTime() > 85s);
+        finger.await(app.sandbox.recording(Vod::brief).title);
+        app.screenshot("room-recording");
+
+        app.device.turn(Orientation::RotatedRight);
+        app.screenshot("room-recording-landscape");
+        finger.tap("background");
+        QVERIFY(!finger.sees("topArea") && !finger.sees("playBtn") && !finger.sees("bottomArea"));
+        app.device.turn(Orientation::Upright);
+        QVERIFY(finger.sees("playBtn") && finger.sees("bottomArea"));
+
+        finger.tap(app.sandbox.recording(Vod::brief).title);
+        AWAIT_EQ(app.room()->broad_title(), app.sandbox.recording(Vod::brief).title);
+        app.playUntil([&] { return !app.alert().isEmpty(); }, "the recording ends");
+        QCOMPARE(recording.playTime(), "00:04 / 00:04");
+        app.answer("재생이 종료 되었습니다.");
+        app.awaitRoomGone();
+    }
+
+    void aOneToOneViewerIsToldHisTimeAndHearts()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        app.clock.setMode(TestClock::Mode::Frozen);
+        app.openChannel(Live::oneToOne);
+        app.awaitChat();
+        AWAIT_EQ(app.room()->player()->useMoney(), 5);
+        app.awaitAnswers();
+        app.clock.advance(31s);
+        AWAIT_EQ(app.room()->player()->useMoney(), 10);
+
+        app.sandbox.casterOf(Live::oneToOne).leave();
+        app.answer(
+            "방송이 종료 되었습니다.\n 방송 진행 시간은 00:00:31입니다.\n 소진된 하트수는 10개 입니다.");
+        app.awaitRoomGone();
+    }
+
+    void aOneToOneViewerSeesBothPictures()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        app.openChannel(Live::oneToOne);
+        app.awaitChat();
+        app.finger().tap("camChangeBtn");
+        QCOMPARE(app.device.capture.openCameras(), QList{1});
+        app.sandbox.casterOf(Live::oneToOne).say("어서 오세요. 카드를 한 장 골라 보세요.");
+        AWAIT_EQ(app.room()->videoContainer()->videos()->count(), 2);
+        app.awaitMovingPictures();
+        app.finger().await("어서 오세요. 카드를 한 장 골라 보세요.");
+        app.screenshot("room-one-to-one");
+    }
+};
+
+QTEST_MAIN(WatchingJourneyTest)
+#include "WatchingJourneyTest.moc"

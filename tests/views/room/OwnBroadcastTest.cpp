@@ -1,0 +1,240 @@
+#include "platform/core/Base64.h"
+#include "support/app/RoomApp.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+const QString kicked = "강퇴가 정상적으로 이루어 졌습니다.";
+
+int requestsTo(RoomApp &app, const QString &action)
+{
+    return std::ranges::count_if(app.sandbox.route("mediaLive").requests(), [&](const auto &request) {
+        return request.fields["param[action]"] == action;
+    });
+}
+
+void setUpFanClub(RoomApp &app, int level)
+{
+    Value &setUp = app.sandbox.account("caster").setUp;
+    setUp = setUp.with({{"typeCast", "fan"}, {"fanLevel", level}});
+}
+
+} // namespace
+
+/// The room of a caster, without a window: his start, his end and his moderation.
+class OwnBroadcastTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theStartIsRequestedOnceAndAnnounced()
+    {
+        RoomApp app("caster");
+        setUpFanClub(app, 3);
+        app.openPreview();
+        sandbox::Route &mediaLive = app.sandbox.route("mediaLive");
+        mediaLive.answerNext({.body = "<html>"});
+        mediaLive.hold();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            app.room()->ownBroadcast()->broadcastingStartAlert();
+            app.answer(RoomApp::startQuestion);
+        }
+        AWAIT_EQ(mediaLive.heldCount(), 1);
+        const QSignalSpy unanswered(app.room()->ownBroadcast(), &OwnBroadcast::unanswered);
+        mediaLive.release();
+        AWAIT_EQ(unanswered.size(), 1);
+        QVERIFY(app.room()->role().isPreview());
+
+        app.goOnAir();
+        QCOMPARE(requestsTo(app, "start"), 2);
+        const Value fields = mediaLive.lastFields();
+        QCOMPARE(fields["param[set][onAirType]"], "live");
+        QCOMPARE(fields["param[set][typeSave]"], "rec");
+        QCOMPARE(fields["param[set][typeCast]"], "fan");
+        QCOMPARE(fields["param[set][fanLevel]"], "3");
+        QCOMPARE(fields["param[set][desc]"], "방송지기 님의 방송입니다.");
+
+        const Value announced = app.sandbox.applicationServer().calls("createChannel").at(0).argument(0);
+        QCOMPARE(announced["title"], Base64::encode("방송지기의 저녁 수다"));
+        QCOMPARE(announced["greeting"], Base64::encode("방송지기 님의 방송입니다."));
+        QCOMPARE(URLManager::channel_now_data->title, "방송지기의 저녁 수다");
+        QVERIFY(app.sandbox.mediaServer().isPublished(announced["casterStream"].toText()));
+    }
+
+    void aCancelledOrRefusedPreviewEndsNothing()
+    {
+        RoomApp app("caster");
+        app.openPreview();
+        app.pressBack();
+        app.answer("방송을 취소하시겠습니까?");
+        app.awaitRoomGone();
+
+        app.openPreview();
+        app.sandbox.route("mediaLive").refuseNext("방송이 정지된 계정입니다.");
+        app.room()->ownBroadcast()->broadcastingStartAlert();
+        app.answer(RoomApp::startQuestion);
+        app.answer("방송이 정지된 계정입니다.");
+        app.awaitRoomGone();
+        QCOMPARE(requestsTo(app, "end"), 0);
+    }
+
+    void aStartGrantedAfterLeavingIsEndedAtOnce()
+    {
+        RoomApp app("caster");
+        app.openPreview();
+        app.sandbox.route("mediaLive").hold();
+        app.room()->ownBroadcast()->broadcastingStartAlert();
+        app.answer(RoomApp::startQuestion);
+        AWAIT(app.sandbox.world().findChannelOf("caster"));
+        app.device.goToBackground();
+        app.awaitRoomGone();
+
+        app.sandbox.route("mediaLive").release();
+        AWAIT(!app.sandbox.world().findChannelOf("caster"));
+        QVERIFY(app.sandbox.applicationServer().calls("createChannel").empty());
+        QVERIFY(app.sandbox.mediaServer().rtmp().calls("connect").empty());
+    }
+
+    void theBackgroundEndsTheBroadcastAndALateAnswerSparesTheNextRoom()
+    {
+        RoomApp app("caster");
+        app.openPreview();
+        app.goOnAir();
+        const QString code = URLManager::channel_now_data->idx;
+        sandbox::Route &mediaLive = app.sandbox.route("mediaLive");
+        mediaLive.hold();
+        mediaLive.amendAll([](Value &answer) { answer.set("message", "late"); });
+        app.device.goToBackground();
+        app.awaitRoomGone();
+        AWAIT_EQ(requestsTo(app, "end"), 1);
+        QVERIFY(std::ranges::any_of(mediaLive.requests(), [&](const auto &request) {
+            return request.fields["param[where][code]"] == code;
+        }));
+
+        app.device.comeToForeground();
+        app.openChannel(sandbox::Live::free);
+        app.awaitChat();
+        mediaLive.release();
+        AWAIT_EQ(URLManager::common_data["message"], "late");
+        QVERIFY(URLManager::channel_now_data);
+    }
+
+    void aBroadcastThatIsStoppedFromOutsideIsEndedToo()
+    {
+        RoomApp app("caster");
+        app.openPreview();
+        app.goOnAir();
+        sandbox::Administrator(app.chatRoom()).order("caster", "userFlick");
+        app.answer("채팅서버 접속 장애로 방송이 종료 됩니다.");
+        app.awaitRoomGone();
+        AWAIT_EQ(requestsTo(app, "end"), 1);
+    }
+
+    void aOneToOneCasterStartsWithoutAPreview()
+    {
+        RoomApp app("caster");
+        app.push(PageId::BroadcastingViewPage, std::make_shared<ChannelInfo>(ChannelInfo{
+                                                   .channelType = "direct",
+                                                   .title = "상담",
+                                                   .userMax = 2,
+                                                   .casterId = "caster",
+                                                   .partnerCode = sandbox::partnerCode,
+                                                   .casterChatServer = app.sandbox.addresses().chat}));
+        QCOMPARE(app.room()->role().state, RoomState::multiBro);
+        QCOMPARE(app.spinner(), "방송을 준비 중입니다.");
+        app.answer("상대방의 신청을 기다리고 있습니다.");
+        app.awaitChat();
+        QCOMPARE(app.spinner(), "");
+        QCOMPARE(app.room()->role().state, RoomState::liveBroAfter);
+
+        app.pressBack();
+        app.answer(RoomApp::exitQuestion);
+        app.awaitRoomGone();
+        AWAIT_EQ(requestsTo(app, "end"), 1);
+    }
+
+    void theCameraSwitchesOnlyBetweenTwo()
+    {
+        RoomApp app("caster");
+        app.openPreview();
+        app.device.capture.setCameraCount(3);
+        app.room()->changeCamera();
+        QCOMPARE(app.device.capture.openCameras(), QList{0});
+    }
+
+    void aViewerBelowTheFanLevelIsKickedOnce()
+    {
+        RoomApp app("caster");
+        setUpFanClub(app, 3);
+        app.openPreview();
+        app.goOnAir();
+        sandbox::ChatRoom &room = app.chatRoom();
+        sandbox::Participant(room, "manager").join({{"permission", 0}, {"manager", true}});
+        sandbox::Participant(room, "fan").join({{"permission", 3}});
+        sandbox::Participant(room, "intruder").join({{"permission", 2}});
+        app.answer(kicked);
+        AWAIT_EQ(room.member("intruder")["action"], "bugKickOut");
+
+        // His client does not obey, and he stays last through further reports.
+        sandbox::Participant(room, "manager").leave();
+        AWAIT(app.viewer("manager").isNull());
+        app.chat().addMarkList();
+        AWAIT_EQ(app.sandbox.route("bookmark").count(), 1);
+        QCOMPARE(app.sandbox.route("block").count(), 1);
+        const Value fields = app.sandbox.route("block").lastFields();
+        QCOMPARE(fields["param[set][type]"], "bugban");
+        QCOMPARE(fields["param[set][message]"], "부정접속으로 강퇴 되었습니다.");
+        QCOMPARE(fields["param[set][toUserIdx]"].toInt(), app.sandbox.account("intruder").idx);
+    }
+
+    void aForgerNamedByHisIdAloneIsKickedByHisNumber()
+    {
+        RoomApp app("caster");
+        app.openPreview();
+        app.goOnAir();
+        app.sandbox.route("checkValidDeal").amendAll([](Value &answer) { answer["data"].remove("idx"); });
+        const auto forger = sandbox::Participant(app.chatRoom(), "forger").join();
+        AWAIT(!app.viewer("forger").isNull());
+        forger.forgePayment(1000);
+
+        app.answer(kicked);
+        AWAIT_EQ(app.chatRoom().member("forger")["action"], "heartKickOut");
+        const Value fields = app.sandbox.route("block").lastFields();
+        QCOMPARE(fields["param[set][type]"], "heartban");
+        QCOMPARE(fields["param[set][toUserIdx]"].toInt(), forger.account().idx);
+    }
+
+    void whatTheServiceRefusesIsNotWrittenIntoTheChat()
+    {
+        RoomApp app("caster");
+        app.openPreview();
+        app.goOnAir();
+        const auto guest = sandbox::Participant(app.chatRoom(), "guest").join();
+        AWAIT(!app.viewer("guest").isNull());
+        Moderation moderation(app.chat());
+
+        app.sandbox.route("manager").answerNext({.body = ""});
+        moderation.setManager(app.viewer("guest"));
+        app.answer("정상 처리 되지 않았습니다.");
+        app.sandbox.route("block").refuseNext("권한이 없습니다.");
+        moderation.setMute(app.viewer("guest"));
+        app.answer("권한이 없습니다.");
+        app.sandbox.route("block").refuseNext("권한이 없습니다.");
+        moderation.setKickout(app.viewer("guest"), "ban", {});
+        app.answer("강퇴가 정상적으로 이루어 지지 않았습니다.");
+        QCOMPARE(app.chat().soList()->slot("guest")["action"], "add");
+
+        // Nor does an agreement seat him again after he has left.
+        app.sandbox.route("block").hold();
+        moderation.setMute(app.viewer("guest"));
+        guest.leave();
+        AWAIT(app.viewer("guest").isNull());
+        app.sandbox.route("block").release();
+        app.answer("말 벙어리가 정상 적용 되었습니다.");
+        QVERIFY(app.chat().soList()->slot("guest").isNull());
+    }
+};
+
+QTEST_MAIN(OwnBroadcastTest)
+#include "OwnBroadcastTest.moc"
