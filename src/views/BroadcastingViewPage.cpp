@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int vol = 50;
-
 ChannelRef channelIn(const std::any &data)
 {
     const auto *channel = std::any_cast<ChannelRef>(&data);
@@ -43,7 +41,6 @@ BroadcastingViewPage::BroadcastingViewPage(PageStack &navigator, const std::any 
     , m_role(roleFor(m_channelInfo))
 {
     GlobalVars::adminBlind = false;
-    GlobalVars::vars.index = 0;
     SharedObj::heartLocation = "broadcast";
     Shell::current().setStageRemoveKeyDown();
 
@@ -68,7 +65,12 @@ void BroadcastingViewPage::connectParts()
             &ExitQuestion::askForHeartStore);
     connect(&m_exitQuestion, &ExitQuestion::confirmed, this, &Room::closeBroadcast);
     connect(&chatComponent(), &Chatting::close, this, &Room::closeEventHandler);
-    connect(&m_clock, &RoomClock::ticked, this, &Room::clockTicked);
+
+    connect(&m_player, &RoomPlayer::started, this, &Room::playerStarted);
+    connect(&m_player, &RoomPlayer::closed, this, &Room::playerClosed);
+    connect(&m_player, &RoomPlayer::close, this, &Room::closeEventHandler);
+    if (!m_role.isCaster)
+        connect(&m_player.clock(), &RoomClock::ticked, &m_watermark, &Watermark::followClock);
 
     connect(&m_screen, &RoomScreen::tabOpened, this, [this](RoomScreen::Tab tab) {
         if (tab == RoomScreen::LiveListTab)
@@ -77,7 +79,6 @@ void BroadcastingViewPage::connectParts()
             m_favorListComponent.init();
     });
 
-    connect(&m_recording, &RecordingPlayback::switching, &m_clock, &RoomClock::stopProgressTimer);
     connect(&m_recording, &RecordingPlayback::switched, this,
             [this](const QString &title) { setHeading(title, m_caster_name); });
     connect(&m_recording, &RecordingPlayback::finished, this, &Room::goBeforeBroadcast);
@@ -105,7 +106,7 @@ void BroadcastingViewPage::activePageChanged()
 {
     if (Shell::current().tabs().activePage() == this)
         return;
-    dropPlayer();
+    m_player.drop();
     Stage::current().lockToPortrait();
 }
 
@@ -139,62 +140,46 @@ bool BroadcastingViewPage::camChangeBtnActivity() const
 
 void BroadcastingViewPage::initBroadcastingView()
 {
-    dropPlayer();
-    if (m_role.isVodViewer()) {
-        const Value vod = URLManager::vod_now_data;
-        setHeading(vod["title"].toText(), displayName(vod["userNick"].toText(), vod["userId"].toText()));
-        m_rotationLock.freeStage();
-        setPlayer(new WatchPlayer(m_videoContainer));
-        m_recording.setVodPlayer(*m_player);
-        return;
-    }
-
-    setHeading(m_channelInfo->title, displayName(m_channelInfo->casterNickName, m_channelInfo->casterId));
-    if (m_role.isLiveViewer()) {
-        m_rotationLock.freeStage();
-        setPlayer(new WatchPlayer(m_videoContainer));
-    } else {
-        Stage::current().setAspectRatio(Stage::AspectRatio::Landscape);
-        Stage::current().setAutoOrients(!m_role.isPreview() && !SharedObj::isIOS());
-        setPlayer(m_role.isPreview() ? static_cast<Player *>(new LivePlayer(m_videoContainer))
-                                     : new MultiPlayer(m_videoContainer));
-    }
-    GlobalFunctions::requestUserInfoAPI();
-
-    if (!m_role.isCaster) {
-        playLive();
-    } else if (!m_role.isPreview()) {
-        SharedObj::nativeProDigStart("방송을 준비 중입니다.", this);
-        m_ownBroadcast->broadcastRequestAPI();
-    }
-}
-
-void BroadcastingViewPage::setPlayer(Player *player)
-{
-    m_player.reset(player);
-    // As a child, a player that has been let go does not outlive the room.
-    player->setParent(this);
-    connect(player, &Player::started, this, &BroadcastingViewPage::playerStarted);
-    connect(player, &Player::closed, this, &BroadcastingViewPage::playerClosed);
-    connect(player, &Player::close, this, &BroadcastingViewPage::closeEventHandler);
-    connect(&m_screen, &RoomScreen::playerResizeDue, player, &Player::playerResize);
-    player->setVol(vol);
-    player->playerResize();
+    if (m_role.isVodViewer())
+        setUpRecording();
+    else
+        setUpLive();
     m_screen.resizeSoon();
 }
 
-void BroadcastingViewPage::dropPlayer()
+void BroadcastingViewPage::setUpRecording()
 {
-    m_clock.stopProgressTimer();
-    m_screen.setPlaying(false);
-    m_recording.release();
-    if (const LaterPtr<Player> player = std::move(m_player))
-        player->stop();
+    const Value vod = URLManager::vod_now_data;
+    setHeading(vod["title"].toText(), displayName(vod["userNick"].toText(), vod["userId"].toText()));
+    m_rotationLock.freeStage();
+    m_recording.activateVod();
+}
+
+void BroadcastingViewPage::setUpLive()
+{
+    setHeading(m_channelInfo->title, displayName(m_channelInfo->casterNickName, m_channelInfo->casterId));
+    GlobalFunctions::requestUserInfoAPI();
+    if (m_role.isLiveViewer()) {
+        m_rotationLock.freeStage();
+        m_player.make<WatchPlayer>();
+        return playLive();
+    }
+
+    Stage::current().setAspectRatio(Stage::AspectRatio::Landscape);
+    if (m_role.isPreview())
+        return m_player.make<LivePlayer>();
+
+    Stage::current().setAutoOrients(!SharedObj::isIOS());
+    m_player.make<MultiPlayer>();
+    if (!m_role.isCaster)
+        return playLive();
+    SharedObj::nativeProDigStart("방송을 준비 중입니다.", this);
+    m_ownBroadcast->broadcastRequestAPI();
 }
 
 void BroadcastingViewPage::playLive()
 {
-    m_player->play();
+    player()->play();
     chatComponent().setCurrentState(ChattingComponent::State::chatOn);
 }
 
@@ -208,19 +193,8 @@ void BroadcastingViewPage::goOnAir()
     m_screen.resizeSoon();
 }
 
-void BroadcastingViewPage::changeCamera()
-{
-    constexpr int frontAndBack = 2;
-    if (!m_player || Device::current().captureHardware().cameraCount() != frontAndBack)
-        return;
-    GlobalVars::vars.index = GlobalVars::vars.index == 0 ? 1 : 0;
-    m_player->changeScreen();
-}
-
 void BroadcastingViewPage::playerStarted()
 {
-    m_screen.setPlaying(true);
-    m_clock.setProgressTimer();
     if (!m_role.hasChat())
         return;
     m_buttonActivity = true;
@@ -230,23 +204,10 @@ void BroadcastingViewPage::playerStarted()
 
 void BroadcastingViewPage::playerClosed()
 {
-    m_screen.setPlaying(false);
-    m_clock.stopProgressTimer();
     if (m_live_change == LiveChange::ClosingPlayer) {
         m_live_change = LiveChange::None;
         std::exchange(m_stopLive, {})();
     }
-}
-
-void BroadcastingViewPage::clockTicked(std::chrono::seconds count)
-{
-    m_recording.followClock();
-    if (const auto time = m_player->streamTime(); !time)
-        m_player->setPosition(0);
-    else if (m_player->status() == Player::Status::playing)
-        m_player->setPosition(double(*time / 1s));
-    if (!m_role.isCaster)
-        m_watermark.followClock(count);
 }
 
 // Switching and leaving
@@ -278,16 +239,15 @@ void BroadcastingViewPage::closeEventHandler(const BroadCastCloseEvent &event)
         m_live_change = LiveChange::ClosingPlayer;
         GlobalVars::adminBlind = false;
         m_screen.catchBlind();
-        m_clock.stopProgressTimer();
-        m_player->stop();
+        m_player.stop();
         return;
     }
 
     if (reason == CloseType::userOut && m_ownBroadcast)
         m_ownBroadcast->end(OwnBroadcast::Ending::ByCaster);
     QString message = closeMessage(reason);
-    if (reason == CloseType::casterClose && m_channelInfo->isOneToOne() && !m_role.isCaster && m_player)
-        message += oneToOneSummary(m_clock.playingTime(), m_player->useMoney());
+    if (reason == CloseType::casterClose && m_channelInfo->isOneToOne() && !m_role.isCaster && player())
+        message += oneToOneSummary(m_player.clock().playingTime(), player()->useMoney());
     goBeforeBroadcast();
     if (!message.isNull())
         Alerts::tell(message);
@@ -296,6 +256,8 @@ void BroadcastingViewPage::closeEventHandler(const BroadCastCloseEvent &event)
 void BroadcastingViewPage::goBeforeBroadcast()
 {
     release();
+    if (m_role.isLiveViewer())
+        m_exitQuestion.completeHandOff();
     navigator().removeView(this);
 }
 
@@ -303,7 +265,7 @@ void BroadcastingViewPage::release()
 {
     if (std::exchange(m_hasLeft, true))
         return;
-    dropPlayer();
+    m_player.drop();
     chatComponent().distory();
     if (m_ownBroadcast)
         m_ownBroadcast->end(OwnBroadcast::Ending::Forced);
@@ -313,8 +275,6 @@ void BroadcastingViewPage::release()
         SharedObj::closePopup(*slot);
     SharedObj::showAlertForSelfClose();
     SharedObj::nativeProDigEnd();
-    if (m_role.isLiveViewer())
-        m_exitQuestion.completeHandOff();
 
     GlobalVars::adminBlind = false;
     URLManager::channel_now_data.reset();

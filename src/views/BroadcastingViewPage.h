@@ -2,13 +2,12 @@
 
 #include "components/FavorCastListComponent.h"
 #include "components/LiveCastListComponent.h"
-#include "platform/core/LaterPtr.h"
 #include "platform/ui/Page.h"
 #include "views/room/ExitQuestion.h"
 #include "views/room/OwnBroadcast.h"
 #include "views/room/RecordingPlayback.h"
 #include "views/room/RoomAudience.h"
-#include "views/room/RoomClock.h"
+#include "views/room/RoomPlayer.h"
 #include "views/room/RoomScreen.h"
 #include "views/room/RotationLock.h"
 #include "views/room/Watermark.h"
@@ -55,7 +54,7 @@ public:
     void initBroadcastingView() override;
 
     Q_INVOKABLE void broadCastExit() { m_exitQuestion.ask(m_role); }
-    Q_INVOKABLE void changeCamera();
+    Q_INVOKABLE void changeCamera() { m_player.changeCamera(); }
 
     RoomRole role() const { return m_role; }
     QString broad_title() const { return m_broad_title; }
@@ -64,7 +63,7 @@ public:
     bool camChangeBtnActivity() const;
     /// Null while the room is covered, and once it has been left.
     Player *player() const { return m_player.get(); }
-    VideoContainer *videoContainer() { return &m_videoContainer; }
+    VideoContainer *videoContainer() { return &m_player.videoContainer(); }
     RoomScreen *screen() { return &m_screen; }
     RoomAudience *audience() { return &m_audience; }
     RecordingPlayback *recording() { return &m_recording; }
@@ -89,13 +88,12 @@ private:
     void prepareOwnBroadcast();
     void setHeading(const QString &title, const QString &casterName);
 
-    void setPlayer(Player *player);
-    void dropPlayer();
+    void setUpRecording();
+    void setUpLive();
     void playLive();
     void goOnAir();
     void playerStarted();
     void playerClosed();
-    void clockTicked(std::chrono::seconds count);
     void activePageChanged();
 
     void closeBroadcast();
@@ -114,15 +112,13 @@ private:
     LiveChange m_live_change = LiveChange::None;
     Callback<> m_stopLive;
 
-    VideoContainer m_videoContainer;
-    LaterPtr<Player> m_player;
-    RoomClock m_clock;
+    RoomPlayer m_player;
     RotationLock m_rotationLock;
     Watermark m_watermark;
     ExitQuestion m_exitQuestion;
     RoomAudience m_audience{m_role.isCaster};
-    RoomScreen m_screen{m_role, m_audience};
-    RecordingPlayback m_recording{navigator()};
+    RoomScreen m_screen{m_role, m_player, m_audience};
+    RecordingPlayback m_recording{m_player, navigator()};
     std::optional<OwnBroadcast> m_ownBroadcast;
     LiveCastListComponent m_liveListComponent{*this};
     FavorCastListComponent m_favorListComponent{*this};

@@ -1,4 +1,5 @@
 #include "support/app/RoomApp.h"
+#include "support/media/FakeSpeaker.h"
 #include "support/media/Samples.h"
 #include "support/peers/NginxRtmp.h"
 
@@ -17,7 +18,13 @@ private slots:
     void playsAndSwitchesLiveChannels()
     {
         NginxRtmp nginx;
+        bool isHeard = false;
         RoomApp app("viewer", TestApp::Display::Window);
+        app.device.makeSpeaker = [&] {
+            return std::make_unique<FakeSpeaker>(1, [&](const QList<qint16> &samples) {
+                isHeard |= std::ranges::any_of(samples, [](qint16 sample) { return sample > 1000; });
+            });
+        };
         const auto watchWhatFfmpegSends = [&](const QString &code) {
             const sandbox::Channel &channel = app.sandbox.channel(code);
             app.finger().tap(channel.title);
@@ -27,7 +34,9 @@ private slots:
                                                   + words("-c:v libx264 -g 5 -c:a aac -f flv")
                                                   + streamOf(channel.stream())
                                               << nginx.liveAddress());
+            isHeard = false;
             app.awaitMovingPictures();
+            app.playUntil([&] { return isHeard; }, "the sound plays");
             QVERIFY2(ffmpeg.succeeds(), ffmpeg.errors());
         };
         for (const QString &code : {Live::free, Live::second})

@@ -120,8 +120,11 @@ private slots:
         QCOMPARE(chatHeight(), fullHeight);
         QVERIFY(finger.sees("bottomArea") && finger.sees("inputText"));
 
+        finger.tap("inputText");
         app.sandbox.administrator(Live::free).blind();
         finger.await("blindGroup");
+        finger.type("안 보여요");
+        QCOMPARE(app.chat().inputText(), "");
         finger.tap("방송목록");
         QVERIFY(!finger.sees("chatComponent"));
         QCOMPARE(finger.find("middleButtonBar")->property("selectedIndex"), 0);

@@ -37,6 +37,8 @@ Item {
 
         onTextEdited: row.chat.inputText = text
         onAccepted: row.chat.sendInput()
+        // Hidden, it would keep the keyboard and go on taking what is typed.
+        onVisibleChanged: focus = false
         onActiveFocusChanged: row.chat.setInputFocused(activeFocus)
     }
     ImageButtonSkin {

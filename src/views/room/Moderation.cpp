@@ -84,7 +84,8 @@ void Moderation::setKickout(const Value &record, const QString &type, const QStr
           [this, record, type](const Value &answer) {
               if (APIService::isSuccess(answer)) {
                   Alerts::tell("강퇴가 정상적으로 이루어 졌습니다.");
-                  m_chat.memberKickOut(record["id"].toText(), slotActionFor(type));
+                  if (!slotOf(record).isNull())
+                      m_chat.memberKickOut(record["id"].toText(), slotActionFor(type));
               } else if (!answer.isNull()) {
                   Alerts::tell("강퇴가 정상적으로 이루어 지지 않았습니다.");
               }

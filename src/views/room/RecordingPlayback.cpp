@@ -1,65 +1,55 @@
 #include "views/room/RecordingPlayback.h"
 
+#include "components/player/WatchPlayer.h"
 #include "platform/ui/Stage.h"
 #include "utils/Alerts.h"
 #include "utils/GlobalVars.h"
 #include "utils/URLManager.h"
-#include "views/room/RoomClock.h"
 
 using std::chrono::seconds;
 
-RecordingPlayback::RecordingPlayback(PageStack &pageStack)
-    : m_pageStack(pageStack)
+RecordingPlayback::RecordingPlayback(RoomPlayer &roomPlayer, PageStack &pageStack)
+    : m_roomPlayer(roomPlayer)
+    , m_pageStack(pageStack)
 {
 }
 
-void RecordingPlayback::setVodPlayer(Player &player)
+void RecordingPlayback::activateVod()
 {
-    m_player = &player;
-    connect(&player, &Player::stopped, this, &RecordingPlayback::stopHandler);
-    connect(&player, &Player::statusChanged, this, &RecordingPlayback::statusChanged);
+    m_roomPlayer.make<WatchPlayer>();
+    connect(player(), &Player::stopped, this, &RecordingPlayback::stopHandler);
+    connect(player(), &Player::statusChanged, this, &RecordingPlayback::statusChanged);
+    connect(&m_roomPlayer.clock(), &RoomClock::ticked, this, &RecordingPlayback::followClock,
+            Qt::UniqueConnection);
     play();
-}
-
-void RecordingPlayback::release()
-{
-    m_player = nullptr;
-}
-
-void RecordingPlayback::followClock()
-{
-    if (const auto time = m_player ? m_player->streamTime() : std::nullopt)
-        showProgress(*time);
 }
 
 void RecordingPlayback::resetVodPlayer()
 {
-    if (!m_player)
-        return;
+    m_roomPlayer.clock().stopProgressTimer();
     GlobalVars::adminBlind = false;
-    emit switching();
-    m_player->reset();
+    player()->reset();
 }
 
 void RecordingPlayback::togglePause()
 {
-    if (m_player)
-        m_player->pause();
+    if (player())
+        player()->pause();
 }
 
 void RecordingPlayback::seekStart()
 {
-    if (m_player)
-        m_player->seekStart();
+    if (player())
+        player()->seekStart();
 }
 
 void RecordingPlayback::seekEnd(double value)
 {
-    if (!m_player)
+    if (!player())
         return;
-    m_player->seekEnd(value);
+    player()->seekEnd(value);
     // The slider would else spring back until the next tick.
-    showProgress(seconds(qint64(m_player->position())));
+    showProgress(seconds(qint64(player()->position())));
 }
 
 QString RecordingPlayback::playTime() const
@@ -74,11 +64,17 @@ double RecordingPlayback::vodProgressValue() const
 
 void RecordingPlayback::play()
 {
-    m_player->play();
+    player()->play();
     showProgress(0ms);
     if (!Stage::current().isLandscape())
         m_vodCastListComponent.init();
     m_vodCastListComponent.endEntry();
+}
+
+void RecordingPlayback::followClock()
+{
+    if (const auto time = player()->streamTime())
+        showProgress(*time);
 }
 
 void RecordingPlayback::stopHandler()
@@ -87,15 +83,15 @@ void RecordingPlayback::stopHandler()
         emit switched(URLManager::vod_now_data["vodTitleMask"].toText());
         play();
     } else {
-        showProgress(seconds(m_player->total_time()));
+        showProgress(seconds(player()->total_time()));
         Alerts::tell("재생이 종료 되었습니다.", {this, &RecordingPlayback::finished});
-        m_player->stop();
+        player()->stop();
     }
 }
 
 void RecordingPlayback::showProgress(Milliseconds time)
 {
     m_time = time;
-    m_totalTime = seconds(m_player->total_time());
+    m_totalTime = seconds(player()->total_time());
     emit progressChanged();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/VodCastListComponent.h"
-#include "components/player/Player.h"
+#include "views/room/RoomPlayer.h"
 
 /// A recording in the room: its controls, its end, and the switch to another one from the list below it.
 class RecordingPlayback : public QObject, public VodRoom
@@ -16,15 +16,13 @@ class RecordingPlayback : public QObject, public VodRoom
     Q_PROPERTY(bool isPaused READ isPaused NOTIFY statusChanged)
 
 public:
-    explicit RecordingPlayback(PageStack &pageStack);
+    RecordingPlayback(RoomPlayer &roomPlayer, PageStack &pageStack);
 
     /// Plays `vod_now_data` on a new player.
-    void setVodPlayer(Player &player);
-    /// Lets go of the player; a pick that is granted from now on finds the room gone.
-    void release();
-    void followClock();
+    void activateVod();
 
-    bool hasLeft() const override { return !m_player; }
+    /// A room that is covered has no player either, and takes no pick.
+    bool hasLeft() const override { return !player(); }
     void resetVodPlayer() override;
     PageStack &pageStack() const override { return m_pageStack; }
 
@@ -36,11 +34,10 @@ public:
     QString playTime() const;
     double vodProgressValue() const;
     static int seekScale() { return Player::seekScale; }
-    bool isPaused() const { return m_player && m_player->status() == Player::Status::paused; }
+    bool isPaused() const { return player() && player()->status() == Player::Status::paused; }
 
 signals:
-    /// The recording is being stopped for another one, which then starts under that title.
-    void switching();
+    /// Another recording starts, under that title.
     void switched(const QString &title);
     /// The user has seen that the recording is over.
     void finished();
@@ -48,13 +45,15 @@ signals:
     void statusChanged();
 
 private:
+    Player *player() const { return m_roomPlayer.get(); }
     void play();
+    void followClock();
     void stopHandler();
     void showProgress(Milliseconds time);
 
+    RoomPlayer &m_roomPlayer;
     PageStack &m_pageStack;
     VodCastListComponent m_vodCastListComponent{*this};
-    QPointer<Player> m_player;
     Milliseconds m_time = 0ms;
     std::chrono::seconds m_totalTime = 0s;
 };

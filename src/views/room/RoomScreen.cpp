@@ -6,6 +6,7 @@
 #include "utils/GlobalVars.h"
 #include "utils/SharedObj.h"
 #include "views/room/RoomAudience.h"
+#include "views/room/RoomPlayer.h"
 #include "views/room/RotationLock.h"
 
 namespace {
@@ -23,8 +24,9 @@ int stageY(int screenPixels)
 
 } // namespace
 
-RoomScreen::RoomScreen(const RoomRole &role, RoomAudience &audience)
+RoomScreen::RoomScreen(const RoomRole &role, RoomPlayer &player, RoomAudience &audience)
     : m_role(role)
+    , m_player(player)
     , m_audience(audience)
     , m_chat(*audience.chatComponent())
 {
@@ -106,7 +108,8 @@ void RoomScreen::initTabContent(int index)
 
 void RoomScreen::setPlayerResize()
 {
-    emit playerResizeDue();
+    if (Player *player = m_player.get())
+        player->playerResize();
     m_audience.userPopup()->mouseOut();
     if (m_isSoftkey)
         emit changed();
@@ -129,7 +132,7 @@ void RoomScreen::setChatHeight()
 
 void RoomScreen::toggleTopBar()
 {
-    if (!m_isPlayer)
+    if (!m_player.isPlayer())
         return;
     if (m_isUserList)
         return visibleUserList();

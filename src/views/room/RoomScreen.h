@@ -5,6 +5,7 @@
 
 class ChattingComponent;
 class RoomAudience;
+class RoomPlayer;
 
 /// Which of the room's regions show, and where: it follows the stage, the soft keyboard, the chat's size, an
 /// administrator's blind and the user's taps.
@@ -26,27 +27,25 @@ public:
     enum Tab { ChatTab, LiveListTab, FavorListTab };
     Q_ENUM(Tab)
 
-    RoomScreen(const RoomRole &role, RoomAudience &audience);
+    RoomScreen(const RoomRole &role, RoomPlayer &player, RoomAudience &audience);
 
     RoomGeometry geometry() const;
     bool isLandscape() const;
     bool showsTabStrip() const;
     bool showsBottomBar() const;
 
-    /// A tap on the background counts only while the player has started and not closed.
-    void setPlaying(bool isPlaying) { m_isPlayer = isPlaying; }
     /// Has everything laid out again, once a new player or broadcast has settled.
     void resizeSoon();
     /// Shows or lifts the cover, as `GlobalVars::adminBlind` says.
     void catchBlind();
 
+    /// Counts only while the player is playing and no soft keyboard is up.
     Q_INVOKABLE void clickBackgroundHandler();
     Q_INVOKABLE void visibleUserList();
     Q_INVOKABLE void initTabContent(int index);
 
 signals:
     void changed();
-    void playerResizeDue();
     void tabOpened(RoomScreen::Tab tab);
 
 private:
@@ -57,9 +56,9 @@ private:
     void softKeyDeactivate();
 
     const RoomRole &m_role;
+    RoomPlayer &m_player;
     RoomAudience &m_audience;
     ChattingComponent &m_chat;
-    bool m_isPlayer = false;
     bool m_isTopVisible = true;
     bool m_isUserList = false;
     bool m_isBlinded = false;
