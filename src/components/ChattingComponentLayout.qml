@@ -55,7 +55,8 @@ ChattingSkinForMobile {
     }
     PaymentHeart {
         anchors.right: chatList.right
-        anchors.bottom: chatList.bottom
+        // In the low panel over the video it would hide most of the lines.
+        anchors.bottom: chatDown.visible ? chatList.top : chatList.bottom
         anchors.margins: Theme.spaceM
         beat: panel.chat.heartBeat
     }
