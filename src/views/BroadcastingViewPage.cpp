@@ -33,6 +33,13 @@ RoomRole roleFor(const ChannelRef &channel)
     return {isCaster ? RoomState::liveBroBefore : RoomState::watchBro, isCaster};
 }
 
+void popUpClose()
+{
+    SharedObj::closePopup(SharedObj::popupForHeart);
+    SharedObj::closePopup(SharedObj::popupForKick);
+    SharedObj::closePopup(SharedObj::popupForPolice);
+}
+
 } // namespace
 
 BroadcastingViewPage::BroadcastingViewPage(PageStack &navigator, const std::any &data)
@@ -270,9 +277,7 @@ void BroadcastingViewPage::release()
     if (m_ownBroadcast)
         m_ownBroadcast->end(OwnBroadcast::Ending::Forced);
 
-    for (QPointer<Popup> *slot :
-         {&SharedObj::popupForHeart, &SharedObj::popupForKick, &SharedObj::popupForPolice})
-        SharedObj::closePopup(*slot);
+    popUpClose();
     SharedObj::showAlertForSelfClose();
     SharedObj::nativeProDigEnd();
 

@@ -6,10 +6,10 @@
 LivePlayer::LivePlayer(VideoContainer &container)
     : StreamPlayer(container)
 {
-    changeScreen();
+    CHILD_changeScreen();
 }
 
-void LivePlayer::changeScreen()
+void LivePlayer::CHILD_changeScreen()
 {
     m_capture.open(GlobalVars::vars.quality);
     m_capture.mirrorFrontCamera();

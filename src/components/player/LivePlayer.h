@@ -11,11 +11,10 @@ class LivePlayer : public StreamPlayer
 public:
     explicit LivePlayer(VideoContainer &container);
 
-    void changeScreen() final;
-
 private:
     LaterPtr<MediaStream> CHILD_Connect(RtmpConnection &connection) override;
     void CHILD_Disconnect() override;
+    void CHILD_changeScreen() final;
 
     OwnCapture m_capture{m_video};
 };

@@ -55,7 +55,7 @@ void MultiPlayer::playerResize()
     m_smallVideo.setGeometry(small);
 }
 
-void MultiPlayer::changeScreen()
+void MultiPlayer::CHILD_changeScreen()
 {
     if (m_hasEnded)
         return;

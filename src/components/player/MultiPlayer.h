@@ -19,7 +19,6 @@ public:
 
     void play() override;
     void playerResize() override;
-    void changeScreen() override;
     int useMoney() const override { return m_payment.useMoney(); }
 
     const Video &smallVideo() const { return m_smallVideo; }
@@ -27,6 +26,7 @@ public:
 
 private:
     void shutDown() override;
+    void CHILD_changeScreen() override;
 
     Video &ownVideo() { return m_caster ? m_video : m_smallVideo; }
     Video &partnerVideo() { return m_caster ? m_smallVideo : m_video; }

@@ -23,7 +23,7 @@ public:
     /// Places the picture for the stage's present shape.
     virtual void playerResize();
     /// Takes the camera that `GlobalVars::vars` names, if this player uses one.
-    virtual void changeScreen() {}
+    void changeScreen() { CHILD_changeScreen(); }
 
     // For recordings. A slider's value runs from 0 to `seekScale`.
     static constexpr int seekScale = 1000;
@@ -72,6 +72,7 @@ protected:
 
     /// Lets go of everything, and ends in `reportClosed()`.
     virtual void shutDown() = 0;
+    virtual void CHILD_changeScreen() {}
     void reportClosed();
     bool isStopping() const { return m_isStopping; }
     void setStatus(Status status);

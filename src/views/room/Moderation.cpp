@@ -3,6 +3,7 @@
 #include "components/ChattingComponent.h"
 #include "components/chat/ChatRecords.h"
 #include "services/APIService.h"
+#include "services/Block.h"
 #include "utils/Alerts.h"
 #include "utils/GlobalFunctions.h"
 #include "utils/SharedObj.h"
@@ -57,10 +58,11 @@ void Moderation::setManager(const Value &select_user)
                                   {"permission", fanLevel.isNull() ? select_user["permission"] : fanLevel},
                                   {"manager", appoints}});
     };
-    send("manager",
-         {{"param[action]", appoints ? "write" : "remove"},
-          {appoints ? "param[set][toUserIdx]" : "param[where][toUserIdx]", select_user["idx"]}},
-         onAnswer);
+    const Value fields = GlobalFunctions::returnCommonParams().with({
+        {"param[action]", appoints ? "write" : "remove"},
+        {appoints ? "param[set][toUserIdx]" : "param[where][toUserIdx]", select_user["idx"]},
+    });
+    send("manager", fields, onAnswer);
 }
 
 void Moderation::setMute(const Value &select_user)
@@ -68,7 +70,8 @@ void Moderation::setMute(const Value &select_user)
     if (ChatRecords::isSet(select_user["mute"]))
         return writeRecord(select_user, {{"action", "userMute"}, {"mute", false}});
 
-    block(select_user["idx"], "mute5", "말 벙어리가 되셨습니다.", [this, select_user](const Value &answer) {
+    const Value fields = blockFields(select_user["idx"], "mute5", "말 벙어리가 되셨습니다.");
+    send("block", fields, [this, select_user](const Value &answer) {
         if (!isAgreed(answer))
             return;
         Alerts::tell("말 벙어리가 정상 적용 되었습니다.");
@@ -80,41 +83,25 @@ void Moderation::setKickout(const Value &record, const QString &type, const QStr
 {
     // The answer to a payment check may name the payer by his id alone.
     const bool lacksIdx = type == "heartban" && record["idx"].toText().isEmpty();
-    block((lacksIdx ? slotOf(record) : record)["idx"], type, message,
-          [this, record, type](const Value &answer) {
-              if (APIService::isSuccess(answer)) {
-                  Alerts::tell("강퇴가 정상적으로 이루어 졌습니다.");
-                  if (!slotOf(record).isNull())
-                      m_chat.memberKickOut(record["id"].toText(), slotActionFor(type));
-              } else if (!answer.isNull()) {
-                  Alerts::tell("강퇴가 정상적으로 이루어 지지 않았습니다.");
-              }
-          });
+    const Value fields = blockFields((lacksIdx ? slotOf(record) : record)["idx"], type, message);
+    send("block", fields, [this, record, type](const Value &answer) {
+        if (APIService::isSuccess(answer)) {
+            Alerts::tell("강퇴가 정상적으로 이루어 졌습니다.");
+            if (!slotOf(record).isNull())
+                m_chat.memberKickOut(record["id"].toText(), slotActionFor(type));
+        } else if (!answer.isNull()) {
+            Alerts::tell("강퇴가 정상적으로 이루어 지지 않았습니다.");
+        }
+    });
 }
 
-void Moderation::send(const QString &label, Fields fields, AnswerHandler answered)
+void Moderation::send(const QString &label, const Value &fields, AnswerHandler answered)
 {
     const auto onAnswer = [answered = std::move(answered)](const Value &answer) {
         URLManager::storeAnswer(answer);
         answered(answer);
     };
-    APIService::send(label, GlobalFunctions::returnCommonParams().with(fields), {m_requests.get(), onAnswer});
-}
-
-void Moderation::block(const Value &userIdx, const QString &type, const QString &message,
-                       AnswerHandler answered)
-{
-    if (!URLManager::channel_now_data)
-        return;
-    send("block",
-         {{"param[action]", "write"},
-          {"param[set][mediaCode]", URLManager::channel_now_data->idx},
-          {"param[set][type]", type},
-          {"param[set][toUserIdx]", userIdx},
-          {"param[set][expDay]", 0},
-          {"param[set][message]", message},
-          {"param[set][memoAdmin]", ""}},
-         std::move(answered));
+    APIService::send(label, fields, {m_requests.get(), onAnswer});
 }
 
 Value Moderation::slotOf(const Value &record) const

@@ -25,8 +25,7 @@ private:
     using Fields = std::initializer_list<Value::Entry>;
     using AnswerHandler = std::function<void(const Value &)>;
 
-    void send(const QString &label, Fields fields, AnswerHandler answered);
-    void block(const Value &userIdx, const QString &type, const QString &message, AnswerHandler answered);
+    void send(const QString &label, const Value &fields, AnswerHandler answered);
     /// The viewer's record as the chat holds it now; null when he is not there.
     Value slotOf(const Value &record) const;
     void writeRecord(Value record, Fields changes);

@@ -17,6 +17,12 @@ RecordingPlayback::RecordingPlayback(RoomPlayer &roomPlayer, PageStack &pageStac
 void RecordingPlayback::activateVod()
 {
     m_roomPlayer.make<WatchPlayer>();
+    setVodPlayer();
+    initVodList();
+}
+
+void RecordingPlayback::setVodPlayer()
+{
     connect(player(), &Player::stopped, this, &RecordingPlayback::stopHandler);
     connect(player(), &Player::statusChanged, this, &RecordingPlayback::statusChanged);
     connect(&m_roomPlayer.clock(), &RoomClock::ticked, this, &RecordingPlayback::followClock,
@@ -66,9 +72,20 @@ void RecordingPlayback::play()
 {
     player()->play();
     showProgress(0ms);
+}
+
+void RecordingPlayback::initVodList()
+{
     if (!Stage::current().isLandscape())
         m_vodCastListComponent.init();
     m_vodCastListComponent.endEntry();
+}
+
+void RecordingPlayback::reStartVod()
+{
+    emit switched(URLManager::vod_now_data["vodTitleMask"].toText());
+    play();
+    initVodList();
 }
 
 void RecordingPlayback::followClock()
@@ -80,8 +97,7 @@ void RecordingPlayback::followClock()
 void RecordingPlayback::stopHandler()
 {
     if (m_vodCastListComponent.enter_view_on()) {
-        emit switched(URLManager::vod_now_data["vodTitleMask"].toText());
-        play();
+        reStartVod();
     } else {
         showProgress(seconds(player()->total_time()));
         Alerts::tell("재생이 종료 되었습니다.", {this, &RecordingPlayback::finished});

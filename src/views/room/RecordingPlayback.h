@@ -46,6 +46,9 @@ signals:
 
 private:
     Player *player() const { return m_roomPlayer.get(); }
+    void setVodPlayer();
+    void initVodList();
+    void reStartVod();
     void play();
     void followClock();
     void stopHandler();

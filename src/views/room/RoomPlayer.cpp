@@ -16,7 +16,7 @@ RoomPlayer::RoomPlayer()
     connect(&m_clock, &RoomClock::ticked, this, &RoomPlayer::keepPosition);
 }
 
-void RoomPlayer::adopt(LaterPtr<Player> player)
+void RoomPlayer::setPlayer(LaterPtr<Player> player)
 {
     m_player = std::move(player);
     // As a child, a player that has been let go does not outlive the room.

@@ -17,7 +17,7 @@ public:
     void make()
     {
         drop();
-        adopt(makeLater<Kind>(m_videoContainer));
+        setPlayer(makeLater<Kind>(m_videoContainer));
     }
 
     /// Stops the player, and hears no more of it.
@@ -41,7 +41,7 @@ signals:
     void close(const BroadCastCloseEvent &event);
 
 private:
-    void adopt(LaterPtr<Player> player);
+    void setPlayer(LaterPtr<Player> player);
     void playerStarted();
     void playerClosed();
     void keepPosition();
