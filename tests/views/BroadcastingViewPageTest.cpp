@@ -239,6 +239,48 @@ private slots:
         QCOMPARE(moves.size(), 2);
     }
 
+    void onIOSTheStageItselfIsLockedAndNothingWandersOrMirrors()
+    {
+        RoomApp app("caster");
+        app.device.runtime = "IOS 17";
+        app.openChannel(Live::free);
+        app.awaitChat();
+        const QSignalSpy moves(app.room()->watermark(), &Watermark::moved);
+        app.awaitAnswers();
+        app.clock.advance(4s);
+        QVERIFY(moves.isEmpty());
+
+        app.room()->rotationLock()->broadRotationClick();
+        QVERIFY(!Stage::current().autoOrients());
+
+        // The chat makes room for the keyboard at once, and the top bar comes back when that goes.
+        RoomScreen *screen = app.room()->screen();
+        app.chat().setInputFocused(true);
+        app.device.showSoftKeyboard(1000);
+        app.clock.advance(0ms);
+        QCOMPARE(screen->geometry().chat.top(), 0);
+        app.device.hideSoftKeyboard();
+        QVERIFY(screen->property("isTopVisible").toBool());
+
+        app.pressBack();
+        app.answer(RoomApp::exitQuestion);
+        app.awaitRoomGone();
+        app.openPreview();
+        app.room()->changeCamera();
+        QCOMPARE(app.device.capture.openCameras(), {1});
+        QVERIFY(!app.room()->player()->video().isMirrored());
+    }
+
+    void goingToTheBackgroundDuringASwitchLeavesTheRoom()
+    {
+        RoomApp app("viewer");
+        app.openChannel(Live::free);
+        app.awaitChat();
+        app.room()->leaveChannel({this, [] { QFAIL("The switch went on"); }});
+        app.device.goToBackground();
+        app.awaitRoomGone();
+    }
+
     void onlyThePlatformsOwnBuildMarksARankedCaster()
     {
         RoomApp app("viewer");

@@ -169,7 +169,9 @@ private slots:
             {"needPw", isFavourites},    {"wrongPw", isFavourites},
             {"unheardOf", false},        {"fail", false},
         };
-        for (const auto &[code, opensStore] : offersStore) {
+        for (const auto &row : offersStore) {
+            const QString code = row.first;
+            const bool opensStore = row.second;
             app.device.openedUrls.clear();
             scene.deals.refuseNext("거절: " + code, code);
             scene.tap(Live::free);
