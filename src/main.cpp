@@ -58,12 +58,21 @@ Options parseOptions(int argc, char **argv)
     };
 }
 
+/// Without one Qt aborts, with the advice to reinstall.
+void requireDisplay()
+{
+    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                            qEnvironmentVariableIsEmpty))
+        fail("There is no display to open the window on.");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication::setApplicationName("pelora");
     const Options options = parseOptions(argc, argv);
+    requireDisplay();
     const QGuiApplication application(argc, argv);
 
     SingleInstance instance(options.dataDirectory);

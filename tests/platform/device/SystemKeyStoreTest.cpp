@@ -2,14 +2,7 @@
 #include "platform/store/LocalStore.h"
 #include "support/core/TestClock.h"
 #include "support/core/Testing.h"
-#include "support/device/PrivateBus.h"
-
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDirIterator>
-#include <QTemporaryDir>
-
-#include <csignal>
+#include "support/device/DesktopUser.h"
 
 namespace {
 
@@ -37,77 +30,15 @@ int runApplication(const QString &action, const QString &directory)
     return QCoreApplication::exec();
 }
 
-/// A user's home, without a session bus until he logs in.
-struct User {
-    QTemporaryDir home;
-    QString dataDirectory = home.filePath("data");
-    QString busAddress = "unix:path=" + home.filePath("no-bus");
-
-    void start(QProcess &process, const QString &program, const QStringList &arguments) const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name :
-             {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
-            environment.insert(name, home.path());
-        environment.insert("XDG_CURRENT_DESKTOP", "GNOME");
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, arguments);
-    }
-
-    /// All that the application prints, warnings included.
-    QByteArray run(const QString &action) const
-    {
-        QProcess application;
-        start(application, QCoreApplication::applicationFilePath(), {action, dataDirectory});
-        return application.waitForFinished(20'000) ? application.readAll() : "it hangs";
-    }
-
-    bool hasOnDisk(const QByteArray &secret) const
-    {
-        for (QDirIterator files(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-             files.hasNext();) {
-            QFile file(files.next());
-            const QByteArray bytes = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
-            if (bytes.contains(secret) || bytes.contains(secret.toBase64()) || bytes.contains(secret.toHex()))
-                return true;
-        }
-        return false;
-    }
-};
-
-/// The user's desktop session, with his key ring unlocked.
-class Desktop
+/// All that the application prints, warnings included.
+QByteArray run(const DesktopUser &user, const QString &action)
 {
-public:
-    explicit Desktop(User &user)
-    {
-        user.busAddress = m_bus.address();
-        user.start(m_keyRing, "gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
-        m_keyRing.write("login password");
-        m_keyRing.closeWriteChannel();
-    }
-
-    ~Desktop()
-    {
-        QDBusConnection::disconnectFromBus(m_bus.address());
-        m_keyRing.kill();
-        m_keyRing.waitForFinished();
-    }
-
-    bool isReady() const
-    {
-        const auto *bus = QDBusConnection::connectToBus(m_bus.address(), m_bus.address()).interface();
-        return bus && bus->isServiceRegistered("org.freedesktop.secrets");
-    }
-
-    void freezeKeyRing() { ::kill(pid_t(m_keyRing.processId()), SIGSTOP); }
-
-private:
-    PrivateBus m_bus;
-    QProcess m_keyRing;
-};
+    QProcess application;
+    application.setProcessEnvironment(user.environment());
+    application.setProcessChannelMode(QProcess::MergedChannels);
+    application.start(QCoreApplication::applicationFilePath(), {action, user.dataDirectory});
+    return application.waitForFinished(20'000) ? application.readAll() : "it hangs";
+}
 
 } // namespace
 
@@ -118,28 +49,28 @@ class SystemKeyStoreTest : public QObject
 private slots:
     void thePasswordSurvivesARestartOfTheDesktop()
     {
-        User user;
-        std::optional<Desktop> desktop(std::in_place, user);
+        DesktopUser user;
+        std::optional<DesktopSession> desktop(std::in_place, user);
         AWAIT(desktop->isReady());
-        QCOMPARE(user.run("--store"), password);
+        QCOMPARE(run(user, "--store"), password);
         QVERIFY(!user.hasOnDisk(password));
 
         desktop.emplace(user);
         AWAIT(desktop->isReady());
-        QCOMPARE(user.run("--read"), password);
+        QCOMPARE(run(user, "--read"), password);
 
         desktop->freezeKeyRing();
-        QCOMPARE(user.run("--read-impatiently"), "nothing");
+        QCOMPARE(run(user, "--read-impatiently"), "nothing");
     }
 
     void withNoKeyStoreNothingIsStored()
     {
-        User user;
-        QCOMPARE(user.run("--store"), "nothing");
+        DesktopUser user;
+        QCOMPARE(run(user, "--store"), "nothing");
 
         const PrivateBus busWithoutKeyRing;
         user.busAddress = busWithoutKeyRing.address();
-        QCOMPARE(user.run("--store"), "nothing");
+        QCOMPARE(run(user, "--store"), "nothing");
         QVERIFY(!user.hasOnDisk("\"pw\""));
         QCOMPARE(QDir(user.home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"data"});

@@ -45,7 +45,7 @@ void TestApp::storeLogin(const QString &id, const QString &password)
 void TestApp::launch()
 {
     quit();
-    m_app = std::make_unique<PELORA_ANDROID>(sandbox.envUrl());
+    m_app = std::make_unique<PELORA_ANDROID>(envUrl);
     if (m_display == Display::Window) {
         m_window = std::make_unique<AppWindow>(*m_app);
         expect([this] { return window().isExposed(); }, "the window shows");

@@ -27,6 +27,8 @@ public:
     TestClock clock{TestClock::Mode::Running};
     sandbox::Sandbox sandbox;
     FakeDevice device{m_dataDirectory.path()};
+    /// Another process's sandbox can take the place of its own.
+    QString envUrl = sandbox.envUrl();
 
     /// Leaves on the phone what an earlier run would have: a setting, or a login to be made automatically.
     void store(const QString &key, const Value &value);

@@ -22,10 +22,17 @@ ChildProcess::~ChildProcess()
     m_process.waitForFinished();
 }
 
+std::optional<int> ChildProcess::awaitExitCode(int timeoutMs)
+{
+    if (!waitUntil([this] { return !isRunning(); }, timeoutMs)
+        || m_process.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return m_process.exitCode();
+}
+
 bool ChildProcess::succeeds(int timeoutMs)
 {
-    const bool hasSucceeded = waitUntil([this] { return !isRunning(); }, timeoutMs)
-                              && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    const bool hasSucceeded = awaitExitCode(timeoutMs) == EXIT_SUCCESS;
     if (!hasSucceeded)
         qWarning().noquote() << m_process.program() << "did not succeed:" << errors();
     return hasSucceeded;

@@ -6,6 +6,8 @@
 class ChildProcess
 {
 public:
+    static constexpr int patienceMs = 60'000;
+
     ChildProcess(const QString &program, const QStringList &arguments,
                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     ~ChildProcess();
@@ -13,8 +15,10 @@ public:
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     qint64 id() const { return m_process.processId(); }
 
-    /// Runs the event loop until the program ends, and says whether it did so in time and with success.
-    [[nodiscard]] bool succeeds(int timeoutMs = 60'000);
+    /// Runs the event loop until the program ends. There is no code if it crashes or takes too long.
+    std::optional<int> awaitExitCode(int timeoutMs = patienceMs);
+    /// Waits likewise, and says whether it ended with success.
+    [[nodiscard]] bool succeeds(int timeoutMs = patienceMs);
     /// Asks it to end, and waits for that.
     void stop();
 

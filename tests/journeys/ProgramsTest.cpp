@@ -1,0 +1,173 @@
+#include "configure/Config.h"
+#include "platform/device/DesktopDevice.h"
+#include "support/app/TestApp.h"
+#include "support/device/DesktopUser.h"
+#include "support/peers/ChildProcess.h"
+#include "utils/SharedObj.h"
+#include "utils/URLManager.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+const QString loginOption = "--log-in";
+const QString password = "s3cret-열쇠";
+
+QString program(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + '/' + name;
+}
+
+/// The `pelora` program, off screen.
+struct Pelora : ChildProcess {
+    Pelora(const DesktopUser &user, const QString &envUrl, const QStringList &more = {})
+        : ChildProcess(program("pelora"),
+                       QStringList{"--env-url", envUrl, "--data-dir", user.dataDirectory} + more,
+                       user.environment())
+    {
+    }
+
+    /// What it has printed, but for the off-screen platform's remarks on what it lacks.
+    QString complaints()
+    {
+        return QString(output() + errors()).remove(QRegularExpression("This plugin does not support.*\n"));
+    }
+};
+
+} // namespace
+
+/// A login by hand on the real desktop device. It runs in a process of its own, which is the user's.
+class FirstLogin : public QObject
+{
+    Q_OBJECT
+
+public:
+    QString envUrl;
+    QString dataDirectory;
+
+private slots:
+    void logsInAndLetsThePasswordBeKept()
+    {
+        DesktopDevice device({Config::APP_ID, Config::APP_VERSION}, dataDirectory);
+        PELORA_ANDROID app(envUrl);
+        const AppWindow window(app);
+        AWAIT(!app.isStartingUp());
+
+        Finger finger(window.window());
+        finger.tap("설정");
+        finger.tap("loginPrompt");
+        finger.fill("userId", "viewer");
+        finger.fill("userPw", password);
+        finger.tap("loginButton");
+        AWAIT(!SharedObj::getLoginInfo().get("pw").isNull());
+    }
+};
+
+/// The two programs as a user starts them.
+class ProgramsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void optionsAreExplainedWithoutADisplay_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("pelora --help") << 0 << "--test-camera";
+        QTest::newRow("pelora --colour") << 1 << "Unknown option 'colour'";
+        QTest::newRow("pelora --data-dir") << 1 << "Missing value after '--data-dir'";
+        QTest::newRow("pelora --env-url ftp://host/") << 1 << "--env-url takes an http or https address";
+        QTest::newRow("pelora one two") << 1 << "only one launch address";
+        QTest::newRow("pelora") << 1 << "no display";
+        QTest::newRow("pelora-sandbox --help") << 0 << "--port";
+        QTest::newRow("pelora-sandbox --port 65536") << 1 << "'65536' is not a port number";
+        QTest::newRow("pelora-sandbox 8650") << 1 << "unexpected argument '8650'";
+    }
+
+    void optionsAreExplainedWithoutADisplay()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const DesktopUser user;
+        QProcessEnvironment environment = user.environment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+
+        const QStringList words = QString(QTest::currentDataTag()).split(' ');
+        ChildProcess process(program(words.first()), words.sliced(1), environment);
+        QCOMPARE(process.awaitExitCode().value_or(-1), exitCode);
+        const QByteArray said = exitCode == 0 ? process.output() : process.errors();
+        QVERIFY2(said.contains(message.toUtf8()), said);
+    }
+
+    void theSandboxSaysWhereItServes()
+    {
+        ChildProcess service(program("pelora-sandbox"), {"--port", "0"});
+        AWAIT(service.output().endsWith('\n'));
+        const auto ready =
+            QRegularExpression(R"(^ready (http://127\.0\.0\.1:(\d+)/)$)").match(service.output());
+        QVERIFY2(ready.hasMatch(), service.output());
+
+        TestApp app;
+        app.envUrl = ready.captured(1);
+        app.startAs("viewer");
+        QVERIFY(URLManager::isLoggedIn());
+
+        ChildProcess rival(program("pelora-sandbox"), {"--port", ready.captured(2)});
+        QCOMPARE(rival.awaitExitCode(), 1);
+        QVERIFY(rival.errors().contains("cannot listen on port"));
+    }
+
+    void aSecondStartHandsItsLaunchAddressToTheFirst()
+    {
+        sandbox::Sandbox sandbox;
+        const DesktopUser user;
+        Pelora first(user, sandbox.envUrl());
+        AWAIT(sandbox.route("link").count() == 1 && sandbox.route("picture").count() > 0);
+
+        const QString key = sandbox.logIn("viewer");
+        Pelora second(user, sandbox.envUrl(), {"pelora://open?sessKey=" + key});
+        QVERIFY(second.succeeds());
+        AWAIT_EQ(sandbox.route("info").lastFields()["sessKey"], Value(key));
+        QCOMPARE(sandbox.route("env").count(), 1);
+        QVERIFY(first.isRunning());
+        QCOMPARE(first.complaints() + second.complaints(), "");
+        QVERIFY(!user.hasOnDisk(key.toUtf8()));
+    }
+
+    void thePasswordSurvivesARestartAndIsInNoFile()
+    {
+        sandbox::Sandbox sandbox;
+        sandbox.account("viewer").password = password;
+        DesktopUser user;
+        std::optional<DesktopSession> session(std::in_place, user);
+        AWAIT(session->isReady());
+        ChildProcess login(QCoreApplication::applicationFilePath(),
+                           {loginOption, sandbox.envUrl(), user.dataDirectory}, user.environment());
+        QVERIFY2(login.succeeds(), login.output());
+
+        session.emplace(user);
+        AWAIT(session->isReady());
+        Pelora pelora(user, sandbox.envUrl());
+        AWAIT_EQ(sandbox.route("login").count(), 2);
+        QCOMPARE(sandbox.route("login").lastFields()["param[pw]"], Value(password));
+        QVERIFY(user.hasOnDisk("viewer") && !user.hasOnDisk(password.toUtf8()));
+        QCOMPARE(pelora.complaints(), "");
+    }
+};
+
+int main(int argc, char **argv)
+{
+    const QGuiApplication application(argc, argv);
+    if (const QStringList arguments = application.arguments(); arguments.value(1) == loginOption) {
+        FirstLogin login;
+        login.envUrl = arguments.value(2);
+        login.dataDirectory = arguments.value(3);
+        return QTest::qExec(&login);
+    }
+    ProgramsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ProgramsTest.moc"
