@@ -4,6 +4,7 @@
 #include "configure/Config.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlComponent>
 #include <QStyleHints>
 
@@ -21,6 +22,7 @@ AppWindow::AppWindow(PELORA_ANDROID &app)
     })));
     if (!m_window)
         qFatal("%s", qUtf8Printable(component.errorString()));
+    m_window->setIcon(QPixmap(":/pictures/app-icon", "svg"));
     Device::current().adoptWindow(m_window.get());
     m_window->show();
 }

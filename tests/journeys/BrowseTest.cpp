@@ -8,29 +8,6 @@ using namespace sandbox;
 
 namespace {
 
-void collectPictures(QQuickItem *item, QList<WebPicture *> &pictures)
-{
-    if (auto *picture = qobject_cast<WebPicture *>(item))
-        pictures << picture;
-    for (QQuickItem *child : item->childItems())
-        collectPictures(child, pictures);
-}
-
-QList<WebPicture *> picturesIn(TestApp &app)
-{
-    QList<WebPicture *> pictures;
-    collectPictures(app.window().contentItem(), pictures);
-    return pictures;
-}
-
-void screenshotWithPictures(TestApp &app, const QString &name)
-{
-    const auto isDone = [](WebPicture *picture) { return picture->hasImage() || !picture->isVisible(); };
-    expect([&] { return app.spinner().isEmpty() && std::ranges::all_of(picturesIn(app), isDone); },
-           "the pictures have come");
-    app.screenshot(name);
-}
-
 /// Turns the wheel down over the middle of the window until the condition holds.
 void wheelUntil(TestApp &app, const std::function<bool()> &condition)
 {
@@ -57,7 +34,7 @@ private slots:
         Finger finger = app.finger();
         const Rows *rows = app.page<LiveListPage>()->liveListComponent()->rows();
         finger.await("하늘소리(haneul)");
-        screenshotWithPictures(app, "live-list");
+        app.screenshotWithPictures("live-list");
         QCOMPARE(app.sandbox.route("picture").lastFields()["param[width]"], "280");
         QCOMPARE(rows->count(), 10);
 
@@ -121,7 +98,7 @@ private slots:
         const auto scrollOn = [&] {
             const qreal end = view->property("contentHeight").toReal() - view->height();
             view->setProperty("contentY", std::min(end, view->property("contentY").toReal() + 1000));
-            for (WebPicture *picture : picturesIn(app)) {
+            for (WebPicture *picture : app.pictures()) {
                 if (picture->objectName().isEmpty())
                     picture->setObjectName(QString::number(++rowsMade));
             }
@@ -138,7 +115,7 @@ private slots:
         Finger finger = app.finger();
         finger.tap("VOD");
         finger.await("구매한 VOD");
-        screenshotWithPictures(app, "vod-list");
+        app.screenshotWithPictures("vod-list");
         const Rows *cards = app.page<VodListPage>()->vodListComponent()->rows();
 
         // The next page waits for the finger to be lifted.
@@ -150,7 +127,7 @@ private slots:
         for (int tenth = 7; tenth >= -4; --tenth)
             QTest::mouseMove(&app.window(), {x, app.window().height() * tenth / 10});
         finger.await("listAddBtn");
-        screenshotWithPictures(app, "vod-more");
+        app.screenshotWithPictures("vod-more");
         QCOMPARE(cards->count(), 20);
         QTest::mouseRelease(&app.window(), Qt::LeftButton, {}, {x, 0}, 300);
         AWAIT_EQ(cards->count(), 40);
@@ -176,11 +153,11 @@ private slots:
         Finger finger = app.finger();
         finger.tap("즐겨찾기");
         finger.await("먹보형님의 방송국");
-        screenshotWithPictures(app, "favourites-on-air");
+        app.screenshotWithPictures("favourites-on-air");
 
         finger.tap("전체");
         finger.tap("하늘소리(haneul)");
-        screenshotWithPictures(app, "favourites-selected");
+        app.screenshotWithPictures("favourites-selected");
         finger.tap("closeOverBtn");
         QVERIFY(!finger.sees("overGroup"));
 

@@ -23,10 +23,10 @@ private slots:
         app.screenshot("tour-1-login");
         finger.tap("loginButton");
         finger.await(channel);
-        app.screenshot("tour-2-channels");
+        app.screenshotWithPictures("tour-2-channels");
 
         finger.tap(channel);
-        finger.await("inputText");
+        finger.await("viewCnt");
         AWAIT(app.page<BroadcastingViewPage>()->player()->video().pictureCount() > 0);
         app.screenshot("tour-3-watching");
 

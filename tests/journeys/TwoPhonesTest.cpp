@@ -60,7 +60,7 @@ private slots:
         app.startAs("viewer");
         Finger finger = app.finger();
         finger.await(title);
-        app.screenshot("two-phones-viewer-list");
+        app.screenshotWithPictures("two-phones-viewer-list");
         finger.tap(title);
         awaitPictureOf(app, Camera::Back);
         send(finger, greeting);
@@ -103,7 +103,7 @@ private slots:
         reach("watching");
 
         app.finger().await("방송이 종료 되었습니다.");
-        app.screenshot("two-phones-viewer-ended");
+        app.screenshotWithPictures("two-phones-viewer-ended");
         app.answer("방송이 종료 되었습니다.");
         app.finger().await("mainNaviList");
     }

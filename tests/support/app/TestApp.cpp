@@ -2,6 +2,7 @@
 
 #include "platform/store/LocalStore.h"
 #include "platform/ui/SlideSnapshot.h"
+#include "platform/ui/WebPicture.h"
 #include "services/AppService.h"
 #include "support/screen/Screen.h"
 
@@ -10,6 +11,14 @@ namespace {
 const QString loginStoreName = "nubix-loginData";
 /// The live list's spinner goes with its first row, and nine more follow.
 constexpr Milliseconds firstBatchTime = 10ms;
+
+void collectPictures(QQuickItem *item, QList<WebPicture *> &pictures)
+{
+    if (auto *picture = qobject_cast<WebPicture *>(item))
+        pictures << picture;
+    for (QQuickItem *child : item->childItems())
+        collectPictures(child, pictures);
+}
 
 } // namespace
 
@@ -113,6 +122,21 @@ void TestApp::screenshot(const QString &name)
     settle();
     expect([this] { return !window().findChild<SlideSnapshot *>()->hasImage(); }, "the slide has ended");
     saveScreen(&window(), name);
+}
+
+void TestApp::screenshotWithPictures(const QString &name)
+{
+    const auto isDone = [](WebPicture *picture) { return picture->hasImage() || !picture->isVisible(); };
+    expect([&] { return spinner().isEmpty() && std::ranges::all_of(pictures(), isDone); },
+           "the pictures have come");
+    screenshot(name);
+}
+
+QList<WebPicture *> TestApp::pictures()
+{
+    QList<WebPicture *> found;
+    collectPictures(window().contentItem(), found);
+    return found;
 }
 
 Popup *TestApp::frontPopup()

@@ -11,6 +11,8 @@
 
 #include <QTemporaryDir>
 
+class WebPicture;
+
 /// The real application on a fake phone, against a sandbox of its own. Any warning fails the test.
 /// A step that waits in vain fails the test too, and the steps after it then do nothing.
 class TestApp
@@ -72,6 +74,9 @@ public:
     Finger finger() { return Finger(window()); }
     /// Waits for a slide to end, then keeps the picture in `build/screens/`.
     void screenshot(const QString &name);
+    /// Also waits until the spinner has gone and the thumbnails have come.
+    void screenshotWithPictures(const QString &name);
+    QList<WebPicture *> pictures();
 
 private:
     Popup *frontPopup();
