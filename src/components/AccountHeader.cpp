@@ -24,13 +24,13 @@ AccountHeader::AccountHeader(PageStack &navigator)
 
 void AccountHeader::moveLoginView()
 {
-    m_navigator.pushView(PageId::LoginPage, Slide::Left);
+    m_navigator.pushView(PageId::LoginPage, leftSlide);
 }
 
 void AccountHeader::authClick()
 {
     if (URLManager::login_data["authBirthdayAdultYN"] == "N")
-        m_navigator.pushView(PageId::AdultAuthPage, Slide::Left);
+        m_navigator.pushView(PageId::AdultAuthPage, leftSlide);
 }
 
 void AccountHeader::logoutClick()
@@ -41,7 +41,7 @@ void AccountHeader::logoutClick()
 void AccountHeader::moveItemPage()
 {
     if (URLManager::isLoggedIn())
-        m_navigator.pushView(PageId::ItemPage, Slide::Left);
+        m_navigator.pushView(PageId::ItemPage, leftSlide);
     else
         Alerts::ask({Texts::loginFirst, Texts::login}, {this, &AccountHeader::moveLoginView});
 }

@@ -18,6 +18,7 @@ class AccountHeader : public QObject
     Q_PROPERTY(QString loginId READ loginId CONSTANT)
     Q_PROPERTY(QString loginNick READ loginNick CONSTANT)
     Q_PROPERTY(bool isAgeChecked READ isAgeChecked CONSTANT)
+    Q_PROPERTY(bool adult_auth_visible READ logincomp CONSTANT)
     Q_PROPERTY(QString adult_auth_txt READ adult_auth_txt CONSTANT)
 
 public:

@@ -67,7 +67,7 @@ RoundedRect {
             objectName: "ageBadge"
             implicitWidth: badge.width
             implicitHeight: Theme.touchSize
-            visible: layout.header.logincomp
+            visible: layout.header.adult_auth_visible
             onClicked: layout.header.authClick()
 
             Tag {

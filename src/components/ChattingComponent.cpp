@@ -56,6 +56,8 @@ void ChattingComponent::addMsg(const Value &line)
     if (line["action"] == "pay") {
         setHeartBeat(m_heartBeat + 1);
         m_heartTimer.startOnce(heartLength);
+    } else if (line["action"] == "display") {
+        emit send_display_message({{.displayMsg = line["msg"].toText()}});
     }
     if (visit())
         m_msgListArr.add(line);

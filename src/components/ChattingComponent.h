@@ -5,6 +5,11 @@
 #include "components/common/Chatting.h"
 #include "events/softKeyActivateGetY.h"
 
+/// What a chat line with the action "display" says.
+struct DisplayMessage {
+    QString displayMsg;
+};
+
 /// The room's chat panel: the lines, the input, the heart of a payment, and the actions of the room's
 /// buttons.
 class ChattingComponent : public Chatting
@@ -60,6 +65,7 @@ signals:
     /// After each line: `GlobalVars::adminBlind` may have changed.
     void catchBlind();
     void chatSmall();
+    void send_display_message(const DataObjectEvent<DisplayMessage> &event);
     void softKeyActivate(const softKeyActivateGetY &event);
     void softKeyDeactivate(const softKeyActivateGetY &event);
     /// A finger has left the panel.

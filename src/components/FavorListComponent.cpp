@@ -47,7 +47,7 @@ void FavorListComponent::channelDeleteHandler(int index)
     const FavorListRenderer *row = rowAt(index);
     if (!row || row->castId.isEmpty())
         return;
-    const Value temp_casterIdx = bookmarkedUserIdx(row->castId);
+    const Value temp_casterIdx = bookmarkedUserIdx(row->channel_delete().casterId);
     if (temp_casterIdx.isNull())
         return rebuild();
     Alerts::ask({"즐겨 찾기에서 삭제하시겠습니까?", "삭제"},

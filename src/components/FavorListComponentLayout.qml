@@ -19,10 +19,10 @@ ListFrame {
         delegate: FavorListRendererLayout {
             selected: index === layout.list.selectedIndex
             onClicked: layout.list.selectedIndex = index
-            onPlayClicked: layout.list.channelViewHandler(index)
+            onPlayClick: layout.list.channelViewHandler(index)
             onHeartClicked: layout.list.presentHandler(index)
-            onDeleteClicked: layout.list.channelDeleteHandler(index)
-            onCloseClicked: layout.list.changeSelectedIndexHandler()
+            onChannel_delete: layout.list.channelDeleteHandler(index)
+            onChangeSelectedIndex: layout.list.changeSelectedIndexHandler()
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "channel/ChannelInfo.h"
 
-/// What a row tells its list with `channel_click` or `channel_delete`.
+/// What a row tells its list: its `channel_click()` when it is chosen, or its `channel_delete()`.
 struct ChannelInfoEvent {
     /// The chosen channel, or for a recording its record in `vodInfo`.
     ChannelRef channelInfo;

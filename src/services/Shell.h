@@ -35,6 +35,10 @@ public:
 
     virtual TabNavigator &tabs() = 0;
     PageStack &mainNavi() { return tabs().stack(Tab::live); }
+    PageStack &vodNavi() { return tabs().stack(Tab::vod); }
+    PageStack &favorNavi() { return tabs().stack(Tab::favor); }
+    PageStack &castNavi() { return tabs().stack(Tab::cast); }
+    PageStack &setNavi() { return tabs().stack(Tab::settings); }
     /// What the back buttons of the tabs' first pages do.
     void goToLiveList();
     virtual void reSetNavigatorIcon() = 0;

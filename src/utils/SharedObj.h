@@ -49,7 +49,8 @@ struct SharedObj {
     static void openMyAlertForPresent(const QString &userIdx, CloseHandler closed);
     static void openMyAlertForPolice(const QString &userIdx, CloseHandler closed, const QString &orientation);
     static void resetMyAlertForPolice(const QString &orientation);
-    static void openMyAlertForKick(const QString &casterId, const Value &userList, CloseHandler closed);
+    /// The pop-up has no use for the caster's id.
+    static void openMyAlertForKick(const QString &setCastId, const Value &userList, CloseHandler closed);
 
     /// Closes the pop-up in that slot, if there is one, and clears the slot.
     static void closePopup(QPointer<Popup> &slot);

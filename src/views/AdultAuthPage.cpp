@@ -45,7 +45,7 @@ void AdultAuthPage::requestCode()
         {"param[nation]", "L"},
         {"param[phone]", m_bNum},
         {"param[gender]", sexList.value(m_sexIndex).value},
-        {"param[phoneCarrier]", m_vgMsp.selectedItem().value},
+        {"param[phoneCarrier]", select_msp()},
     });
     APIService::sendWithSpinner("본인 인증중입니다.", "ownAuthPhone", fields,
                                 {this, &AdultAuthPage::sendResultHandler});
@@ -87,6 +87,6 @@ void AdultAuthPage::checkResultHandler(const Value &answer)
     if (!APIService::isSuccess(answer))
         return Alerts::tellMessage(answer);
     Alerts::tell(Alerts::messageOf(answer) + "로그인후 이용해 주세요.",
-                 {this, [this] { navigator().pushView(PageId::LoginPage, Slide::Left); }});
+                 {this, [this] { navigator().pushView(PageId::LoginPage, leftSlide); }});
     Login::logOut();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/ChoiceList.h"
+#include "components/form/ChoiceList.h"
 #include "platform/core/Value.h"
 #include "views/PushedPage.h"
 
@@ -39,6 +39,7 @@ signals:
     void edited();
 
 private:
+    QString select_msp() const { return m_vgMsp.selectedItem().value; }
     void setStep(Step step);
     void sendResultHandler(const Value &answer);
     void checkResultHandler(const Value &answer);

@@ -16,12 +16,8 @@ PageFrame {
     }
     component StepButton: PrimaryButton { implicitWidth: 260 }
 
-    navigationContent: BarButton {
-        objectName: "navigationContentBtn"
-        iconName: "arrow-left"
-        onClicked: layout.page.goBack()
-    }
-    titleContent: BarTitle { text: "휴대폰 본인 인증" }
+    title: "휴대폰 본인 인증"
+    navigationContent: BackButton { onClicked: layout.page.goBack() }
 
     FormScroller {
         anchors.fill: parent

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/BroadcastForm.h"
+#include "components/form/BroadcastForm.h"
 #include "views/FirstPage.h"
 
 /// The broadcasting tab: it loads the user's last set-up into the form, and opens the room with the new one.

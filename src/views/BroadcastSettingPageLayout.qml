@@ -1,4 +1,5 @@
 import QtQuick
+import Pelora.Components
 import Pelora.Skin
 import Pelora.Views
 
@@ -7,12 +8,8 @@ PageFrame {
 
     required property BroadcastSettingPage page
 
-    navigationContent: BarButton {
-        objectName: "navigationContentBtn"
-        iconName: "arrow-left"
-        onClicked: layout.page.backClickHandler()
-    }
-    titleContent: BarTitle { text: "방송 하기" }
+    title: "방송 하기"
+    navigationContent: BackButton { onClicked: layout.page.backClickHandler() }
 
     BroadcastFormLayout {
         anchors.top: parent.top

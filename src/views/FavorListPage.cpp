@@ -7,8 +7,18 @@
 FavorListPage::FavorListPage(PageStack &navigator)
     : FirstPage(navigator)
 {
+    preinitialize();
+    creationCompleteHandler();
+}
+
+void FavorListPage::preinitialize()
+{
     SharedObj::heartLocation = "favorite";
     connect(&AppStage::current(), &AppStage::closepopup, this, &FavorListPage::closePopupHandler);
+}
+
+void FavorListPage::creationCompleteHandler()
+{
     connect(&AppStage::current(), &AppStage::orderHeartfavorite, this, &FavorListPage::orderHeartHandler);
     m_favorListComponent.init();
 }

@@ -17,6 +17,8 @@ public:
     FavorListComponent *favorListComponent() { return &m_favorListComponent; }
 
 private:
+    void preinitialize();
+    void creationCompleteHandler();
     void closePopupHandler();
     void orderHeartHandler();
 

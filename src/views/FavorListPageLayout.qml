@@ -8,7 +8,8 @@ ListPageFrame {
     required property FavorListPage page
 
     list: page.favorListComponent
-    heading: "즐겨 찾기"
+    title: "즐겨 찾기"
+    bar.objectName: "onAirFilter"
     bar.model: ["방송중", "방송종료", "전체"]
     bar.selectedIndex: page.favorListComponent.filterIndex
     bar.onChosen: index => page.favorListComponent.orderByChangeHandler(index)

@@ -15,7 +15,7 @@ void ItemPage::activated()
 {
     if (!URLManager::isLoggedIn()) {
         Alerts::ask({Texts::loginFirst, Texts::login},
-                    {this, [this] { navigator().pushView(PageId::LoginPage, Slide::Left); }});
+                    {this, [this] { navigator().pushView(PageId::LoginPage, leftSlide); }});
         return;
     }
     GlobalFunctions::requestUserInfoAPI();

@@ -10,17 +10,9 @@ PageFrame {
 
     required property ItemPage page
 
-    navigationContent: BarButton {
-        objectName: "navigationContentBtn"
-        iconName: "arrow-left"
-        onClicked: layout.page.goBack()
-    }
+    navigationContent: BackButton { onClicked: layout.page.goBack() }
     titleContent: BarTitle { text: "아이템" }
-    actionContent: BarButton {
-        objectName: "actionContentBtn"
-        iconName: "house-door"
-        onClicked: layout.page.goHome()
-    }
+    actionContent: HomeButton { onClicked: layout.page.goHome() }
 
     ListView {
         id: list

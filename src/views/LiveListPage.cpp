@@ -33,7 +33,7 @@ void LiveListPage::activated()
 
 void LiveListPage::openMainNavi()
 {
-    navigator().pushView(PageId::MainNaviPage, Slide::Up);
+    navigator().pushView(PageId::MainNaviPage, upSlide);
 }
 
 void LiveListPage::resetList()

@@ -7,6 +7,7 @@ PageFrame {
     id: layout
 
     required property LiveListPage page
+    readonly property var toggleList_live: ["인기순", "최신순", "시청자순"]
 
     navigationContent: BarButton {
         objectName: "mainNaviList"
@@ -44,7 +45,7 @@ PageFrame {
         id: sortFilter
 
         width: parent.width
-        model: ["인기순", "최신순", "시청자순"]
+        model: layout.toggleList_live
         selectedIndex: layout.page.liveListComponent.sort_num
         onChosen: index => layout.page.liveListComponent.orderByChangeHandler(index)
     }

@@ -65,7 +65,7 @@ void LoginPage::returnToLastTab()
         break;
     case Tab::cast:
         tabs.setSelectedIndex(Tab::cast);
-        navigator().popToFirstView(Slide::Right);
+        navigator().popToFirstView(rightSlide);
         break;
     default:
         goHome();

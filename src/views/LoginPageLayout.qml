@@ -10,17 +10,9 @@ PageFrame {
     required property LoginPage page
 
     color: Theme.surface
-    navigationContent: BarButton {
-        objectName: "navigationContentBtn"
-        iconName: "arrow-left"
-        onClicked: layout.page.goBack()
-    }
+    navigationContent: BackButton { onClicked: layout.page.goBack() }
     titleContent: BarTitle { text: "로그인" }
-    actionContent: BarButton {
-        objectName: "actionContentBtn"
-        iconName: "house-door"
-        onClicked: layout.page.goHome()
-    }
+    actionContent: HomeButton { onClicked: layout.page.goHome() }
 
     FormScroller {
         anchors.fill: parent

@@ -41,7 +41,7 @@ void MainNaviPage::activated()
 
 void MainNaviPage::goBack()
 {
-    navigator().popToFirstView(Slide::Down);
+    navigator().popToFirstView(downSlide);
 }
 
 void MainNaviPage::channel_click(int index)
@@ -49,11 +49,12 @@ void MainNaviPage::channel_click(int index)
     NaviList entry = *m_entries.at(index);
     entry.bg = true;
     m_entries.replace(index, entry);
-    listClickHandler(entry.link);
+    listClickHandler(entry.channel_click());
 }
 
-void MainNaviPage::listClickHandler(const QString &link)
+void MainNaviPage::listClickHandler(const ChannelInfoEvent &event)
 {
+    const QString &link = event.casterId;
     if (link == "live") {
         navigator().popToFirstView();
     } else if (link == "item") {

@@ -25,7 +25,7 @@ public:
     Q_INVOKABLE void channel_click(int index);
 
 private:
-    void listClickHandler(const QString &link);
+    void listClickHandler(const ChannelInfoEvent &event);
 
     AccountHeader m_header;
     RowModel<NaviList> m_entries;

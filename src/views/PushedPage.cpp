@@ -13,13 +13,13 @@ PushedPage::PushedPage(PageStack &navigator)
 
 void PushedPage::goBack()
 {
-    navigator().popView(Slide::Right);
+    navigator().popView(rightSlide);
 }
 
 void PushedPage::goHome()
 {
     Shell::current().tabs().setSelectedIndex(Tab::live);
-    navigator().popToFirstView(Slide::Right);
+    navigator().popToFirstView(rightSlide);
 }
 
 void PushedPage::refreshUserOnReturn()

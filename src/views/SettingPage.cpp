@@ -15,11 +15,7 @@ SettingPage::SettingPage(PageStack &navigator)
     : FirstPage(navigator)
     , m_header(navigator)
 {
-    m_menu.reset({
-        {"userInfo", SourceData::menuMypageBtn, "마이" + Config::LOGIN_TXT},
-        {"item", SourceData::menuItemBtn, Texts::buyItems},
-        {"notice", "megaphone", "공지사항"},
-    });
+    initView();
     getSharedObj();
 
     // A save can run the automatic login, which switches itself off when no password is stored.
@@ -77,6 +73,15 @@ void SettingPage::setSharedObj()
         Shell::current().registGCM();
     else
         Shell::current().unregistGCM();
+}
+
+void SettingPage::initView()
+{
+    m_menu.reset({
+        {"userInfo", SourceData::menuMypageBtn, "마이" + Config::LOGIN_TXT},
+        {"item", SourceData::menuItemBtn, Texts::buyItems},
+        {"notice", "megaphone", "공지사항"},
+    });
 }
 
 void SettingPage::getSharedObj()

@@ -57,6 +57,7 @@ signals:
     void savedChanged();
 
 private:
+    void initView();
     void getSharedObj();
     void setSaved(bool isSaved);
 

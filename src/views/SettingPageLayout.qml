@@ -14,12 +14,8 @@ PageFrame {
     readonly property color label_color_small: "#898989"
     readonly property int smallFontSize: 22
 
-    navigationContent: BarButton {
-        objectName: "navigationContentBtn"
-        iconName: "arrow-left"
-        onClicked: layout.page.backClickHandler()
-    }
-    titleContent: BarTitle { text: "앱 설정" }
+    title: "앱 설정"
+    navigationContent: BackButton { onClicked: layout.page.backClickHandler() }
 
     FormScroller {
         anchors.fill: parent

@@ -32,7 +32,8 @@ private slots:
         TestApp app(TestApp::Display::Window);
         app.start();
         Finger finger = app.finger();
-        const Rows *rows = app.page<LiveListPage>()->liveListComponent()->rows();
+        LiveList *list = app.page<LiveListPage>()->liveListComponent();
+        const Rows *rows = list->rows();
         finger.await("하늘소리(haneul)");
         app.screenshotWithPictures("live-list");
         QCOMPARE(app.sandbox.route("picture").lastFields()["param[width]"], "280");
@@ -41,6 +42,9 @@ private slots:
         finger.drag("listLive", {0, -700});
         finger.drag("listLive", {0, -700});
         AWAIT_EQ(rows->count(), 20);
+        QVERIFY(list->scrollsPageWise());
+        finger.drag("listLive", {0, -300});
+        QVERIFY(!list->scrollsPageWise());
         wheelUntil(app, [&] { return finger.sees("와인한잔(wine)"); });
 
         app.sandbox.route("mediaLive").hold();
@@ -178,7 +182,7 @@ private slots:
 
         finger.tap("actionContentBtn");
         finger.tap("play_onoff");
-        AWAIT_EQ(app.tabs().selectedStack().top().id, PageId::BroadcastingViewPage);
+        AWAIT_EQ(app.shell().favorNavi().top().id, PageId::BroadcastingViewPage);
     }
 
     void aUserGivesHeartsToAFavourite()

@@ -28,7 +28,7 @@ private slots:
         app.push(PageId::ItemPage);
 
         app.pressBack();
-        QCOMPARE(app.tabs().selectedStack().top().id, PageId::SettingPage);
+        QCOMPARE(app.shell().setNavi().top().id, PageId::SettingPage);
         AWAIT(app.spinner().isEmpty());
         app.pressBack();
         QCOMPARE(app.tabs().selectedIndex(), Tab::live);

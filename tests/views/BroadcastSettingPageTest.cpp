@@ -26,7 +26,7 @@ BroadcastSettingPage *openSetUp(TestApp &app, const Value &stored, const QString
 ChannelInfo start(TestApp &app)
 {
     app.page<BroadcastSettingPage>()->broadCastStart();
-    PageStack &stack = app.tabs().selectedStack();
+    PageStack &stack = app.shell().castNavi();
     if (stack.top().id != PageId::BroadcastingViewPage)
         return {};
     const auto channel = std::any_cast<ChannelRef>(stack.top().data);
@@ -161,14 +161,14 @@ private slots:
         app.answer(loginQuestion, "취소");
         app.page<BroadcastSettingPage>()->broadCastStart();
         app.answer(loginQuestion);
-        QCOMPARE(app.tabs().selectedStack().top().id, PageId::LoginPage);
+        QCOMPARE(app.shell().castNavi().top().id, PageId::LoginPage);
         app.pressBack();
         QCOMPARE(app.alert(), loginQuestion);
         QCOMPARE(app.sandbox.route("repository").count(), 0);
 
         openSetUp(app, Value::record(), "newcomer")->broadCastStart();
         app.answer("성인 인증 후 방송이 가능합니다.");
-        QCOMPARE(app.tabs().selectedStack().top().id, PageId::AdultAuthPage);
+        QCOMPARE(app.shell().castNavi().top().id, PageId::AdultAuthPage);
     }
 
     void noOutcomeOfTheReadLeavesTheSpinnerUp_data()
@@ -213,7 +213,7 @@ private slots:
         app.sandbox.route("repository").release();
         app.selectTab(Tab::cast);
         AWAIT(app.spinner().isEmpty());
-        app.page<BroadcastSettingPage>()->form()->bCategory()->open();
+        app.page<BroadcastSettingPage>()->form()->bCategory()->setListClick();
         app.pressBack();
         QCOMPARE(app.tabs().selectedIndex(), Tab::live);
         QVERIFY(!app.popup<Popup>() && !SharedObj::popupForList);

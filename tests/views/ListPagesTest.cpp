@@ -329,7 +329,7 @@ private slots:
         viewer.hearts = 30;
         list.clickListHandler(1);
         app.answer(question);
-        const PageStack &stack = app.tabs().selectedStack();
+        const PageStack &stack = app.shell().vodNavi();
         AWAIT_EQ(stack.top().id, PageId::BroadcastingViewPage);
         QCOMPARE(std::any_cast<Value>(stack.top().data)["code"], Vod::priced);
         QCOMPARE(URLManager::vod_now_data["code"], Vod::priced);

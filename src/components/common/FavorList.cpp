@@ -12,7 +12,7 @@ FavorList::FavorList(const QString &progressText, EntryPlace place)
 void FavorList::channelViewHandler(int index)
 {
     if (const FavorListRenderer *row = rowAt(index); row && row->channelInfo)
-        entry().enter(row->channelInfo);
+        entry().enter(row->channel_click());
 }
 
 void FavorList::setFilter(Filter filter)
@@ -21,9 +21,10 @@ void FavorList::setFilter(Filter filter)
     if (!m_bookmarks)
         return;
     std::vector<FavorListRenderer> rows = filteredRows();
-    std::ranges::stable_sort(rows, std::greater(), [this](const FavorListRenderer &row) {
+    const auto sort_field_name = [this](const FavorListRenderer &row) {
         return row.channelInfo ? std::optional(sortKey(*row.channelInfo)) : std::nullopt;
-    });
+    };
+    std::ranges::stable_sort(rows, std::greater(), sort_field_name);
     m_live_collection.reset(std::move(rows));
     setListState();
 }

@@ -36,6 +36,6 @@ Rectangle {
         radius: Theme.radiusL
         color: Theme.roomRaised
 
-        BusyIndicator { anchors.centerIn: parent }
+        BusyIndicator { objectName: "listBusyIndicatorOver"; anchors.centerIn: parent }
     }
 }

@@ -23,8 +23,9 @@ LiveEntry::LiveEntry(EntryPlace place, QStringList storeCodes)
 {
 }
 
-void LiveEntry::enter(const ChannelRef &channel)
+void LiveEntry::enter(const ChannelInfoEvent &event)
 {
+    const ChannelRef &channel = event.channelInfo;
     if (!admits(channel->isAdult == "Y") || !hasRoomFor(*channel))
         return;
     if (channel->isPwd == "Y")

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "channel/ChannelInfo.h"
 #include "components/common/Entry.h"
+#include "events/ChannelInfoEvent.h"
 
 /// The road into a live channel, for all four lists that show channels.
 class LiveEntry : public Entry
@@ -12,7 +12,7 @@ public:
     /// `storeCodes` are the refusals that offer the heart store.
     LiveEntry(EntryPlace place, QStringList storeCodes);
 
-    void enter(const ChannelRef &channel);
+    void enter(const ChannelInfoEvent &event);
     /// The two ends of the road, for a channel whose grant is in `live_watch_data`.
     void pushRoom(PageStack &navigator, const ChannelRef &channel);
     void switchRoom(LiveRoom &room, const ChannelRef &channel);

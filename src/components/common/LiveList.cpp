@@ -25,7 +25,7 @@ LiveList::LiveList(const QString &progressText, EntryPlace place)
 void LiveList::clickListHandler(int index)
 {
     if (const LiveListRenderer *row = m_live_collection.at(index))
-        entry().enter(row->channelInfo);
+        entry().enter(row->channel_click());
 }
 
 void LiveList::scrollHandler(int rowsReached)
@@ -37,10 +37,7 @@ void LiveList::scrollHandler(int rowsReached)
 void LiveList::showChannels(std::vector<ChannelRef> channels)
 {
     m_list_timer.stop();
-    std::erase_if(channels, isHidden);
-    for (const ChannelRef &channel : channels)
-        channel->bannerUp = "N";
-    m_live_total_collection = std::move(channels);
+    setChannelList(std::move(channels));
     sortChannelList();
     m_live_collection.reset();
 
@@ -49,6 +46,14 @@ void LiveList::showChannels(std::vector<ChannelRef> channels)
         endLoad();
     }
     addLiveCollection();
+}
+
+void LiveList::setChannelList(std::vector<ChannelRef> channels)
+{
+    std::erase_if(channels, isHidden);
+    for (const ChannelRef &channel : channels)
+        channel->bannerUp = "N";
+    m_live_total_collection = std::move(channels);
 }
 
 void LiveList::sortChannelList()
@@ -62,20 +67,29 @@ void LiveList::addLiveCollection()
 {
     const int list_cnt = m_live_collection.count();
     const bool isAtBottom = m_rowsReached >= list_cnt;
-    if (isAtBottom && list_cnt < std::ssize(m_live_total_collection) && !m_list_timer.isRunning())
-        m_list_timer.startRepeating(rowInterval);
+    if (!isAtBottom || list_cnt == list_total() || m_list_timer.isRunning())
+        return;
+    m_list_view = std::min(list_max, list_total() - list_cnt);
+    m_list_timer.startRepeating(rowInterval);
+    setPagingLiveList(true);
 }
 
 void LiveList::addRow()
 {
-    const int list_cnt = m_live_collection.count() + 1;
-    m_live_collection.append(LiveListRenderer::of(m_live_total_collection[list_cnt - 1]));
-    if (list_cnt == 1) {
+    const int list_cnt = m_live_collection.count();
+    m_live_collection.append(LiveListRenderer::of(m_live_total_collection[list_cnt]));
+    if (list_cnt == 0) {
         setCurrentState(State::normal);
         endLoad();
     }
-    if (list_cnt % list_max == 0 || list_cnt == std::ssize(m_live_total_collection)) {
+    if (--m_list_view == 0) {
         m_list_timer.stop();
         addLiveCollection();
     }
+}
+
+void LiveList::setPagingLiveList(bool isOn)
+{
+    if (std::exchange(m_scrollsPageWise, isOn) != isOn)
+        emit pagingChanged();
 }

@@ -10,25 +10,39 @@ class LiveList : public ChannelList
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of a page")
+    /// From the start of a batch until the user next moves the list, it comes to rest on a whole row.
+    Q_PROPERTY(bool scrollsPageWise READ scrollsPageWise NOTIFY pagingChanged)
 
 public:
     Rows *rows() override { return &m_live_collection; }
+    bool scrollsPageWise() const { return m_scrollsPageWise; }
 
     Q_INVOKABLE void clickListHandler(int index);
     /// The view tells how many rows would fit above its lower edge; at the bottom the next batch starts.
     Q_INVOKABLE void scrollHandler(int rowsReached);
+    Q_INVOKABLE void touchHandler() { setPagingLiveList(false); }
+
+signals:
+    void pagingChanged();
 
 protected:
     LiveList(const QString &progressText, EntryPlace place);
 
 private:
     void showChannels(std::vector<ChannelRef> channels) override;
+    /// Keeps those that the user may see.
+    void setChannelList(std::vector<ChannelRef> channels);
     void sortChannelList();
     void addLiveCollection();
     void addRow();
+    void setPagingLiveList(bool isOn);
+    int list_total() const { return int(m_live_total_collection.size()); }
 
     std::vector<ChannelRef> m_live_total_collection;
     RowModel<LiveListRenderer> m_live_collection;
     Timer m_list_timer{[this] { addRow(); }};
+    /// The rows that the running batch has yet to add.
+    int m_list_view = 0;
     int m_rowsReached = 0;
+    bool m_scrollsPageWise = false;
 };

@@ -20,5 +20,8 @@ ListFrame {
 
         objectName: "listLive"
         model: frame.channels.rows
+        snapMode: frame.channels.scrollsPageWise ? ListView.SnapToItem : ListView.NoSnap
+        onMovementStarted: frame.channels.touchHandler()
+        onDragStarted: frame.channels.touchHandler()
     }
 }

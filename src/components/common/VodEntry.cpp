@@ -9,26 +9,27 @@ VodEntry::VodEntry(EntryPlace place)
 {
 }
 
-void VodEntry::enter(const Value &vod)
+void VodEntry::watchStart(const ChannelInfoEvent &event)
 {
-    if (admits(vod["adultYN"] == "Y"))
-        requestStartWatchAPI(vod, "watch");
+    if (admits(event.vodInfo["adultYN"] == "Y"))
+        requestStartWatchAPI(event.vodInfo, "watch");
 }
 
-void VodEntry::requestStartWatchAPI(const Value &vod, const QString &action)
+void VodEntry::requestStartWatchAPI(const Value &vod_temp_data, const QString &action)
 {
-    const auto onGrant = [this, vod](const Value &answer) {
+    const auto onGrant = [this, vod_temp_data](const Value &answer) {
         // The room tells a recording from a channel by this slot, so a grant never leaves it empty.
         URLManager::vod_watch_data = answer["data"].isNull() ? Value::record() : answer["data"];
-        URLManager::vod_now_data = vod;
+        URLManager::vod_now_data = vod_temp_data;
         emit granted();
     };
     const Value fields = GlobalFunctions::returnCommonParams().with(
-        {{"param[action]", action}, {"param[mediaCode]", vod["code"]}});
-    deal("dealVod", fields, {this, onGrant}, {this, std::bind_front(&VodEntry::banWatchHandler, this, vod)});
+        {{"param[action]", action}, {"param[mediaCode]", vod_temp_data["code"]}});
+    deal("dealVod", fields, {this, onGrant},
+         {this, std::bind_front(&VodEntry::banWatchHandler, this, vod_temp_data)});
 }
 
-void VodEntry::banWatchHandler(const Value &vod, const Value &answer)
+void VodEntry::banWatchHandler(const Value &vod_temp_data, const Value &answer)
 {
     URLManager::vod_watch_return = answer["return"];
     const Value code = answer["return"]["code"];
@@ -36,7 +37,7 @@ void VodEntry::banWatchHandler(const Value &vod, const Value &answer)
         offerHeartStore(answer);
     else if (code == "needVodPurchase")
         Alerts::ask({Alerts::messageOf(answer)},
-                    {this, [this, vod] { requestStartWatchAPI(vod, "purchase"); }});
+                    {this, [this, vod_temp_data] { requestStartWatchAPI(vod_temp_data, "purchase"); }});
     else
         Alerts::tellMessage(answer);
 }

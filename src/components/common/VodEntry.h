@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/common/Entry.h"
+#include "events/ChannelInfoEvent.h"
 
 /// The road into a recording, by way of its purchase if the service asks for one.
 class VodEntry : public Entry
@@ -10,13 +11,13 @@ class VodEntry : public Entry
 public:
     explicit VodEntry(EntryPlace place);
 
-    void enter(const Value &vod);
+    void watchStart(const ChannelInfoEvent &event);
 
 signals:
     /// The recording is `vod_now_data`, and its grant `vod_watch_data`.
     void granted();
 
 private:
-    void requestStartWatchAPI(const Value &vod, const QString &action);
-    void banWatchHandler(const Value &vod, const Value &answer);
+    void requestStartWatchAPI(const Value &vod_temp_data, const QString &action);
+    void banWatchHandler(const Value &vod_temp_data, const Value &answer);
 };

@@ -34,13 +34,13 @@ void VodList::init()
 void VodList::clickListHandler(int index)
 {
     if (const VodListRenderer *card = m_listGroup1.at(index))
-        m_entry.enter(card->vodInfo);
+        m_entry.watchStart(card->channel_click());
 }
 
 void VodList::scrollHandler(int cardsReached)
 {
     if (hasMore() && cardsReached >= m_listGroup1.count())
-        setListToListGroup();
+        setListToListGroup(m_now_page + 1);
 }
 
 void VodList::requestVodListAPI()
@@ -61,7 +61,7 @@ void VodList::listResultHandler(const Value &answer)
     URLManager::vod_list_data = answer["array"];
     setVodList();
     setCurrentState(m_vod_collection.empty() ? State::notResult : State::normal);
-    setListToListGroup();
+    setListToListGroup(1);
 }
 
 void VodList::setVodList()
@@ -77,9 +77,10 @@ void VodList::removeListGroupElements()
     emit pageChanged();
 }
 
-void VodList::setListToListGroup()
+void VodList::setListToListGroup(int page)
 {
-    const int first = m_listGroup1.count();
+    m_now_page = page;
+    const int first = list_max * (page - 1);
     const int end = std::min<int>(first + list_max, m_vod_collection.size());
     std::vector<VodListRenderer> cards;
     for (int index = first; index < end; ++index)

@@ -40,10 +40,12 @@ private:
     void listResultHandler(const Value &answer);
     void setVodList();
     void removeListGroupElements();
-    void setListToListGroup();
+    /// Adds the cards of that page, which counts from 1.
+    void setListToListGroup(int page);
 
     VodEntry m_entry;
     const VodListRenderer::Palette m_palette;
     std::vector<Value> m_vod_collection;
     RowModel<VodListRenderer> m_listGroup1;
+    int m_now_page = 1;
 };

@@ -10,6 +10,8 @@ ListRow {
     required property string casterId
     required property bool onAir
     required property bool adult
+    readonly property var broadcasting_on: ({ text: "ON AIR", color: Theme.accent })
+    readonly property var broadcasting_off: ({ text: "OFF", color: Theme.textHint })
     readonly property alias picture: picture
 
     height: 220
@@ -48,9 +50,11 @@ ListRow {
             spacing: Theme.spaceS
 
             Tag {
+                readonly property var look: row.onAir ? row.broadcasting_on : row.broadcasting_off
+
                 objectName: "broadcasting_onoff"
-                text: row.onAir ? "ON AIR" : "OFF"
-                color: row.onAir ? Theme.accent : Theme.textHint
+                text: look.text
+                color: look.color
             }
             PlainLabel {
                 width: lines.width - x

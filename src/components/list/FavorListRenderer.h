@@ -1,6 +1,6 @@
 #pragma once
 
-#include "channel/ChannelInfo.h"
+#include "events/ChannelInfoEvent.h"
 
 #include <QObject>
 
@@ -16,6 +16,8 @@ struct FavorListRenderer {
 public:
     /// The channel is null while the caster is off air.
     static FavorListRenderer of(const Value &bookmark, const ChannelRef &channel);
+    ChannelInfoEvent channel_click() const { return {.channelInfo = channelInfo}; }
+    ChannelInfoEvent channel_delete() const { return {.casterId = castId}; }
 
     ChannelRef channelInfo;
     /// The caster's login id and his user number.

@@ -4,10 +4,13 @@ import Pelora.Skin
 BookmarkRow {
     id: row
 
-    signal playClicked
+    readonly property color play_on: Theme.accent
+    readonly property color play_off: Theme.outline
+
+    signal playClick
     signal heartClicked
-    signal deleteClicked
-    signal closeClicked
+    signal channel_delete
+    signal changeSelectedIndex
 
     component OverButton: NormalButtonSkin {
         anchors.verticalCenter: parent.verticalCenter
@@ -26,8 +29,8 @@ BookmarkRow {
         anchors.verticalCenter: parent.verticalCenter
         iconName: "play-circle-fill"
         iconSize: Theme.iconL
-        iconColor: row.onAir ? Theme.accent : Theme.outline
-        onClicked: row.playClicked()
+        iconColor: row.onAir ? row.play_on : row.play_off
+        onClicked: row.playClick()
     }
     Icon {
         id: anchor
@@ -52,7 +55,7 @@ BookmarkRow {
             spacing: Theme.spaceS
 
             OverButton { text: "하트 선물"; iconName: "heart-fill"; onClicked: row.heartClicked() }
-            OverButton { objectName: "deleteBtn"; text: "삭제"; iconName: "trash3"; onClicked: row.deleteClicked() }
+            OverButton { objectName: "deleteBtn"; text: "삭제"; iconName: "trash3"; onClicked: row.channel_delete() }
         }
         BarButton {
             objectName: "closeOverBtn"
@@ -60,7 +63,7 @@ BookmarkRow {
             anchors.rightMargin: Theme.spaceS
             anchors.verticalCenter: parent.verticalCenter
             iconName: "x-lg"
-            onClicked: row.closeClicked()
+            onClicked: row.changeSelectedIndex()
         }
     }
 }

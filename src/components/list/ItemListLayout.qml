@@ -12,12 +12,22 @@ SkinButton {
     required property bool used
     required property bool isMissing
     required property bool item_on
+    readonly property bool item_off: !item_on
 
     padding: Theme.spaceL
 
     background: RoundedRect {
         radius: Theme.radiusL
-        color: row.looksUp && !row.selected ? Theme.surface : Theme.accentSoft
+        color: Theme.surface
+
+        RoundedRect {
+            id: bgFill
+
+            anchors.fill: parent
+            opacity: row.looksUp && !row.selected ? 0 : 1
+            radius: Theme.radiusL
+            color: Theme.accentSoft
+        }
     }
     contentItem: RowLayout {
         spacing: Theme.spaceM
@@ -46,8 +56,9 @@ SkinButton {
                     font.bold: true
                 }
                 Tag {
-                    text: row.item_on ? "구매하기" : "사용중"
-                    color: row.item_on ? Theme.accent : Theme.textHint
+                    objectName: "item_onoff"
+                    text: row.item_off ? "사용중" : "구매하기"
+                    color: row.item_off ? Theme.textHint : Theme.accent
                 }
             }
             PlainLabel {

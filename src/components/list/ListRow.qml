@@ -8,7 +8,6 @@ SkinButton {
     required property int index
     /// For the broadcast room.
     property bool dark: false
-    property color restColor: "transparent"
     readonly property color textColor: dark ? Theme.roomText : Theme.text
     readonly property color mutedColor: dark ? Theme.roomTextMuted : Theme.textMuted
 
@@ -16,7 +15,7 @@ SkinButton {
     horizontalPadding: Theme.spaceM
 
     background: Rectangle {
-        color: !row.looksDown ? row.restColor : row.dark ? Theme.roomRaised : Theme.surfacePressed
+        color: !row.looksDown ? "transparent" : row.dark ? Theme.roomRaised : Theme.surfacePressed
 
         Divider {
             anchors.bottom: parent.bottom

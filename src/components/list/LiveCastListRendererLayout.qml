@@ -2,6 +2,16 @@ import QtQuick
 import Pelora.Skin
 
 LiveListRendererLayout {
+    id: row
+
     dark: true
-    restColor: listUp ? Qt.alpha(Theme.accent, 0.14) : "transparent"
+    listUpImg.visible: false
+
+    Rectangle {
+        objectName: "backgroundImg"
+        anchors.fill: parent
+        z: -1
+        visible: row.listUp
+        color: Qt.alpha(Theme.accent, 0.14)
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "channel/ChannelInfo.h"
+#include "events/ChannelInfoEvent.h"
 
 #include <QObject>
 
@@ -19,6 +19,7 @@ struct LiveListRenderer {
 
 public:
     static LiveListRenderer of(const ChannelRef &channel);
+    ChannelInfoEvent channel_click() const { return {.channelInfo = channelInfo}; }
 
     ChannelRef channelInfo;
     QString uPic;

@@ -14,6 +14,7 @@ ListRow {
     required property bool adult
     required property bool listUp
     required property int bjRank
+    readonly property alias listUpImg: listUpImg
     property alias iconCache: thumbnail.cacheName
 
     Thumbnail {
@@ -34,6 +35,8 @@ ListRow {
 
             Tag { text: "LIVE" }
             Tag {
+                id: listUpImg
+
                 objectName: "listUpImg"
                 visible: row.listUp
                 text: "UP"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/ChannelInfoEvent.h"
+
 #include <QObject>
 
 /// A row of a menu: a picture, a caption and an arrow.
@@ -13,6 +15,7 @@ struct NaviList {
 
 public:
     QString arrowImg() const;
+    ChannelInfoEvent channel_click() const { return {.casterId = link}; }
 
     /// The key of the entry.
     QString link;

@@ -32,6 +32,8 @@ Item {
         radius: thumbnail.radius
     }
     Tag {
+        id: adultImg
+
         objectName: "adult"
         anchors.top: parent.top
         anchors.right: parent.right

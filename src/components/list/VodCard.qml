@@ -17,6 +17,7 @@ SkinButton {
     required property color purchase_txt_color
     required property color bg_color
     required property color line_color
+    readonly property color bgFill: looksDown ? Qt.darker(bg_color, 1.06) : bg_color
     readonly property alias picture: picture
     readonly property alias lines: lines
     /// From the edge of its cell to the card.
@@ -34,7 +35,7 @@ SkinButton {
 
     background: RoundedRect {
         radius: Theme.radiusM + Theme.spaceXs
-        color: card.looksDown ? Qt.darker(card.bg_color, 1.06) : card.bg_color
+        color: card.bgFill
         borderColor: card.line_color
         borderWidth: Theme.lineWidth
     }

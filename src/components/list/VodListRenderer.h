@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Value.h"
+#include "events/ChannelInfoEvent.h"
 
 #include <QColor>
 #include <QObject>
@@ -32,6 +32,7 @@ public:
     };
 
     static VodListRenderer of(const Value &vod, const Palette &palette);
+    ChannelInfoEvent channel_click() const { return {.vodInfo = vodInfo}; }
 
     Value vodInfo;
     QString uPic;

@@ -1,10 +1,11 @@
 import QtQuick
 import Pelora.Skin
 
-// A row of the list pop-up. A pick closes the pop-up, so it looks selected while it is pressed.
+/// A row of the list pop-up. A pick closes the pop-up, so it looks selected while it is pressed.
 SkinButton {
     id: row
 
+    objectName: "listPopupRenderer"
     height: Theme.touchSize
     selected: down
 

@@ -31,23 +31,12 @@ MyPopupComponentSkin {
             onTextEdited: layout.popup.inputNum = text
             Component.onCompleted: forceActiveFocus()
         }
-        RowLayout {
-            spacing: Theme.spaceS
+        PopupButtons {
             visible: layout.popup.hasConfirm
-
-            PrimaryButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                text: layout.popup.labelText
-                onClicked: layout.popup.confirm()
-            }
-            NormalWhiteButtonSkin {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                visible: layout.popup.hasCancel
-                text: "취소"
-                onClicked: layout.popup.cancel()
-            }
+            action: layout.popup.labelText
+            hasCancel: layout.popup.hasCancel
+            onActionClicked: layout.popup.confirm()
+            onCancelClicked: layout.popup.cancel()
         }
     }
 }

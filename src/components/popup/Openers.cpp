@@ -90,7 +90,7 @@ void SharedObj::resetMyAlertForPolice(const QString &orientation)
         popupForPolice->place(wideScreen(), wideScreen().width() / 2);
 }
 
-void SharedObj::openMyAlertForKick(const QString &, const Value &userList, CloseHandler closed)
+void SharedObj::openMyAlertForKick(const QString & /*setCastId*/, const Value &userList, CloseHandler closed)
 {
     open(popupForKick, new memberKickOutPopUp(userList), std::move(closed));
     placeOnHalfOfWideScreen(*popupForKick);

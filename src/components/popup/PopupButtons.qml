@@ -8,6 +8,7 @@ RowLayout {
 
     property alias action: actionButton.text
     property alias secondAction: secondButton.text
+    property bool hasCancel: true
     property bool canLeave: true
 
     signal actionClicked
@@ -38,6 +39,7 @@ RowLayout {
     NormalWhiteButtonSkin {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+        visible: buttons.hasCancel
         enabled: buttons.canLeave
         text: "취소"
         onClicked: buttons.cancelClicked()

@@ -6,6 +6,7 @@ SkinButton {
     id: label
 
     property color color: Theme.text
+    readonly property color borderStroke: looksDown && iconName ? Theme.accent : Theme.outline
     readonly property alias border: border
 
     implicitHeight: Theme.touchSize
@@ -33,6 +34,6 @@ SkinButton {
 
         anchors.bottom: parent.bottom
         width: label.width
-        color: label.looksDown && label.iconName ? Theme.accent : Theme.outline
+        color: label.borderStroke
     }
 }

@@ -27,7 +27,7 @@ void PageStack::removeView(const Page *page)
     if (entry == m_entries.begin() || entry == m_entries.end())
         return;
     m_entries.erase(entry);
-    emit changed(Slide::None);
+    emit changed(noSlide);
 }
 
 bool PageStack::holds(const Page *page) const

@@ -11,7 +11,7 @@
 enum class PageId;
 
 /// The way in which the picture moves when the page changes.
-enum class Slide { None, Left, Right, Up, Down };
+enum Slide { noSlide, leftSlide, rightSlide, upSlide, downSlide };
 
 /// The pages of one tab, kept as ids with their data. It always holds its first page.
 class PageStack : public QObject
@@ -28,10 +28,10 @@ public:
 
     explicit PageStack(PageId firstPage);
 
-    void pushView(PageId id, Slide slide = Slide::None) { pushView(id, {}, slide); }
-    void pushView(PageId id, std::any data, Slide slide = Slide::None);
-    void popView(Slide slide = Slide::None);
-    void popToFirstView(Slide slide = Slide::None);
+    void pushView(PageId id, Slide slide = noSlide) { pushView(id, {}, slide); }
+    void pushView(PageId id, std::any data, Slide slide = noSlide);
+    void popView(Slide slide = noSlide);
+    void popToFirstView(Slide slide = noSlide);
     /// Takes that page off, wherever it is, and leaves those above it.
     void removeView(const Page *page);
 

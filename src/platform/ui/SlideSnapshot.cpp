@@ -12,8 +12,8 @@ void SlideSnapshot::take(Slide slide)
 {
     if (hasImage() || !window()->isExposed())
         return;
-    m_direction = QPointF((slide == Slide::Right) - (slide == Slide::Left),
-                          (slide == Slide::Down) - (slide == Slide::Up));
+    m_direction =
+        QPointF((slide == rightSlide) - (slide == leftSlide), (slide == downSlide) - (slide == upSlide));
     setImage(window()->grabWindow().copy(pixelRect()));
     emit taken();
 }

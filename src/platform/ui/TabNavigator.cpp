@@ -8,7 +8,7 @@ TabNavigator::TabNavigator(std::initializer_list<PageId> firstPages, PageMaker m
         m_stacks.push_back(std::make_unique<PageStack>(id));
         connect(m_stacks.back().get(), &PageStack::changed, this, &TabNavigator::requestPageChange);
     }
-    requestPageChange(Slide::None);
+    requestPageChange(noSlide);
 }
 
 TabNavigator::~TabNavigator()
@@ -21,13 +21,13 @@ void TabNavigator::setSelectedIndex(int index)
     if (index == m_selectedIndex || index < 0 || index >= std::ssize(m_stacks) || !m_guard(index))
         return;
     m_selectedIndex = index;
-    requestPageChange(Slide::None);
+    requestPageChange(noSlide);
     emit selectedIndexChanged();
 }
 
 void TabNavigator::requestPageChange(Slide slide)
 {
-    if (slide != Slide::None)
+    if (slide != noSlide)
         m_slide = slide;
     if (!std::exchange(m_isChangeRequested, true))
         QMetaObject::invokeMethod(this, &TabNavigator::changePage, Qt::QueuedConnection);
@@ -36,10 +36,10 @@ void TabNavigator::requestPageChange(Slide slide)
 void TabNavigator::changePage()
 {
     m_isChangeRequested = false;
-    const Slide slide = std::exchange(m_slide, Slide::None);
+    const Slide slide = std::exchange(m_slide, noSlide);
     PageStack &shown = selectedStack();
     if (m_activePage && shown.top().page != m_activePage) {
-        if (slide != Slide::None)
+        if (slide != noSlide)
             emit aboutToSlide(slide);
         m_activePage = nullptr;
         emit activePageChanged();

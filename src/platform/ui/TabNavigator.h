@@ -48,5 +48,5 @@ private:
     Page *m_activePage = nullptr;
     int m_selectedIndex = 0;
     bool m_isChangeRequested = false;
-    Slide m_slide = Slide::None;
+    Slide m_slide = noSlide;
 };

@@ -51,15 +51,11 @@ Rectangle {
         anchors.rightMargin: Theme.spaceS
         anchors.verticalCenter: parent.verticalCenter
     }
-    PlainLabel {
+    BarTitle {
         id: titleDisplay
 
         anchors.fill: titleGroup
         visible: !skin.viewState.startsWith("titleContent")
         text: skin.title
-        color: Theme.textInverse
-        font.family: Theme.myFont2
-        font.pixelSize: Theme.fontTitle
-        font.bold: true
     }
 }

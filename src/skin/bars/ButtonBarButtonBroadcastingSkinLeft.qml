@@ -3,12 +3,16 @@ import Pelora.Skin
 
 /// The chat tab of the room's strip.
 ButtonBarButtonBroadcastingSkinMiddle {
+    id: skin
+
+    readonly property color borderStroke: Qt.alpha(Theme.roomRaised, 0.5)
+
     pictureName: "tab_chat_icon"
 
     ButtonLayer {
         id: border
 
-        borderColor: Qt.alpha(Theme.roomRaised, 0.5)
+        borderColor: skin.borderStroke
         borderWidth: Theme.lineWidth
     }
 }

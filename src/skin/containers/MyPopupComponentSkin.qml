@@ -10,6 +10,7 @@ Item {
     property alias padding: chrome.padding
     default property alias content: chrome.contentData
     property string viewState: isOpen ? (enabled ? "normal" : "disabled") : (enabled ? "closed" : "disabledAndClosed")
+    readonly property bool closedGroup: viewState === "closed" || viewState === "disabledAndClosed"
     readonly property alias chrome: chrome
     readonly property alias background: background
     readonly property Item contentGroup: chrome.contentItem
@@ -22,7 +23,7 @@ Item {
         id: chrome
 
         anchors.fill: parent
-        visible: skin.viewState === "normal" || skin.viewState === "disabled"
+        visible: !skin.closedGroup
         padding: Theme.spaceL
 
         background: RoundedRect {

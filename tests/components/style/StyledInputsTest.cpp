@@ -1,6 +1,6 @@
-#include "components/style/NativeText.h"
 #include "support/core/Testing.h"
 #include "support/screen/Scene.h"
+#include "utils/NativeText.h"
 
 #include <QFontMetricsF>
 

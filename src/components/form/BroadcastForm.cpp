@@ -1,4 +1,4 @@
-#include "views/BroadcastForm.h"
+#include "components/form/BroadcastForm.h"
 
 #include "configure/Config.h"
 #include "utils/SharedObj.h"
@@ -34,7 +34,7 @@ ChannelRef getDefaultInfo()
     });
 }
 
-/// Under the names that the user has given them.
+/// Under the names that the user has given them, `fanLv1Name` to `fanLv5Name`.
 QList<Option> fanClass()
 {
     QList<Option> levels = CollectionManager::fanClass();

@@ -1,7 +1,7 @@
 import QtQuick
 import Pelora.Skin
 
-// A page's name as the title content of its action bar.
+/// A page's name in its action bar.
 PlainLabel {
     anchors.fill: parent
     color: Theme.textInverse

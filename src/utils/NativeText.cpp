@@ -1,10 +1,10 @@
-#include "components/style/NativeText.h"
+#include "utils/NativeText.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlProperty>
 #include <QQuickWindow>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -17,12 +17,21 @@ qreal nearest(qreal value)
     return std::floor(value + 0.5);
 }
 
+qreal lineHeightOf(const QFont &font)
+{
+    QTextLayout sample("QQQ", font);
+    sample.beginLayout();
+    const QTextLine line = sample.createLine();
+    sample.endLayout();
+    return line.ascent() + line.descent();
+}
+
 } // namespace
 
 NativeText::NativeText(QQmlEngine &engine, uint lines)
     : m_lines(lines)
 {
-    QQmlComponent component(&engine, QUrl("qrc:/qml/Pelora/Components/NativeTextField.qml"));
+    QQmlComponent component(&engine, QUrl("qrc:/qml/Pelora/Skin/NativeTextField.qml"));
     m_field = qobject_cast<QQuickItem *>(component.createWithInitialProperties({{"multiline", multiline()}}));
     m_field->setParent(this);
     m_field->setParentItem(this);
@@ -130,8 +139,7 @@ void NativeText::render()
         return;
 
     const auto font = m_field->property("font").value<QFont>();
-    const QFontMetricsF metrics(font);
-    const qreal lineHeight = metrics.ascent() + metrics.descent();
+    const qreal lineHeight = lineHeightOf(font);
 
     m_renderedHeight = std::trunc(lineHeight * m_lines + 2 * m_borderThickness + spareHeight);
     setHeight(m_renderedHeight);

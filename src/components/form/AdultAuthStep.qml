@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Pelora.Skin
 
-// The card of one step of the phone check. It is locked until the check has come that far.
+/// The card of one step of the phone check. It is locked until the check has come that far.
 FormCard {
     id: card
 

@@ -10,5 +10,5 @@ BottomLineLabel {
     iconName: "chevron-down"
     // Takes the focus from the inputs, so that the soft keyboard closes.
     focusPolicy: Qt.ClickFocus
-    onClicked: list.open()
+    onClicked: list.setListClick()
 }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Pelora.Skin
 
-// A white card of a `FormScroller`, with its children in a column.
+/// A white card of a `FormScroller`, with its children in a column.
 T.Control {
     id: card
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Pelora.Skin
 
-// The body of a page: its children in a column, which scrolls when the screen is too short for it.
+/// The body of a page: its children in a column, which scrolls when the screen is too short for it.
 Flickable {
     id: scroller
 

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Pelora.Components
 import Pelora.Skin
-import Pelora.Views
 
 FormScroller {
     id: layout

@@ -1,4 +1,4 @@
-#include "components/ChoiceList.h"
+#include "components/form/ChoiceList.h"
 
 #include "utils/SharedObj.h"
 
@@ -14,7 +14,7 @@ void ChoiceList::select(int index)
     emit changed();
 }
 
-void ChoiceList::open()
+void ChoiceList::setListClick()
 {
     SharedObj::openMyAlertForList(m_title, m_rows, {this, &ChoiceList::closeHandler});
 }

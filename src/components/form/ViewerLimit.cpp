@@ -1,4 +1,4 @@
-#include "views/ViewerLimit.h"
+#include "components/form/ViewerLimit.h"
 
 void ViewerLimit::setValue(int value)
 {

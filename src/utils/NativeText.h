@@ -23,10 +23,10 @@ public:
     void setColor(uint color) { pass("color", QColor(color)); }
     void setDisplayAsPassword(bool masks) { pass("displayAsPassword", masks); }
     void setEditable(bool editable) { pass("readOnly", !editable); }
-    void setFontFamily(const QString &family) { pass("font.family", family); }
-    void setFontPosture(const QString &posture) { pass("font.italic", posture == "italic"); }
+    void setFontFamily(const QString &fontFamily) { pass("font.family", fontFamily); }
+    void setFontPosture(const QString &fontPosture) { pass("font.italic", fontPosture == "italic"); }
     void setFontSize(int size);
-    void setFontWeight(const QString &weight) { pass("font.bold", weight == "bold"); }
+    void setFontWeight(const QString &fontWeight) { pass("font.bold", fontWeight == "bold"); }
     void setLocale(const QString &locale) { pass("locale", locale); }
     void setMaxChars(int count) { pass("maxChars", count); }
     void setRestrict(const QString &characters) { pass("restrict", characters); }

@@ -25,7 +25,7 @@ public:
     /// An index that names no row leaves the field without a selection.
     void select(int index);
 
-    Q_INVOKABLE void open();
+    Q_INVOKABLE void setListClick();
 
 signals:
     void changed();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "channel/ChannelInfo.h"
-#include "components/ChoiceList.h"
-#include "views/ViewerLimit.h"
+#include "components/form/ChoiceList.h"
+#include "components/form/ViewerLimit.h"
 
 /// The fields of the broadcast set-up, and the channel record that is made of them.
 class BroadcastForm : public QObject

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Pelora.Skin
 
-// A line of a form: the caption in a column of its own, and then the children.
+/// A line of a form: the caption in a column of its own, and then the children.
 RowLayout {
     id: row
 
