@@ -58,11 +58,14 @@ Options parseOptions(int argc, char **argv)
     };
 }
 
-/// Without one Qt aborts, with the advice to reinstall.
-void requireDisplay()
+/// X11 comes first, also on a Wayland desktop, which would not tell the app when it is minimised.
+void chooseDisplay()
 {
-    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
-                            qEnvironmentVariableIsEmpty))
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         fail("There is no display to open the window on.");
 }
 
@@ -72,7 +75,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication::setApplicationName("pelora");
     const Options options = parseOptions(argc, argv);
-    requireDisplay();
+    chooseDisplay();
     const QGuiApplication application(argc, argv);
 
     SingleInstance instance(options.dataDirectory);

@@ -6,6 +6,8 @@
 #include "support/media/ScriptedMediaServer.h"
 #include "support/peers/ChildProcess.h"
 
+#include <QStandardPaths>
+
 #include <numbers>
 
 namespace {
@@ -33,6 +35,8 @@ class PulseAudioTest : public QObject
 private slots:
     void soundArrivesAtTheVolumeSet()
     {
+        if (QStandardPaths::findExecutable("pulseaudio").isEmpty())
+            QSKIP("PulseAudio cannot be installed beside a desktop's PipeWire");
         QTemporaryDir folder;
         const QString socket = folder.filePath("native");
         for (const char *name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"})

@@ -28,6 +28,9 @@ void PhoneWindow::showAs(Orientation orientation)
     if (m_isLandscape == isLandscape(orientation))
         return;
     m_isLandscape = isLandscape(orientation);
+    // A resize would only spoil the size that a maximised window returns to.
+    if (m_window->windowStates().testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     // Whatever shape the user has dragged the window to, it ends up in the one that is asked for.
     const QSize size = m_window->size();
     const bool hasShape = (size.width() > size.height()) == m_isLandscape;
