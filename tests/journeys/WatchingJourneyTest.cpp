@@ -147,7 +147,7 @@ private slots:
 
         finger.tap("방송목록");
         finger.await(app.sandbox.channel(Live::second).title);
-        app.screenshot("room-live-list");
+        app.screenshotWithPictures("room-live-list");
         enter(app, Live::second);
         finger.await("chatComponent");
         QCOMPARE(room->caster_name(), "먹보형(mukbo)");
@@ -155,7 +155,7 @@ private slots:
 
         finger.tap("즐겨찾는 BJ");
         finger.await("하늘소리(haneul)");
-        app.screenshot("room-favourites");
+        app.screenshotWithPictures("room-favourites");
         finger.tap("하늘소리(haneul)");
         awaitChannel(app, Live::free);
         QCOMPARE(app.room(), room);
