@@ -86,14 +86,19 @@ private slots:
         scene.publisher.stream->attachCamera(
             Camera::open(0, {.size = {480, 360}, .quality = 100, .keyFrameInterval = 1}));
         scene.server.stall();
-        const Milliseconds end = Clock::now() + 12s;
-        QVERIFY(scene.runsUntil([&] { return Clock::now() >= end; }));
+        // When they are full depends on how fast this machine encodes, so time counts from the last write.
+        const RtmpStream link(scene.publisher.connection);
+        Milliseconds lastWrite = Clock::now();
+        connect(&link, &RtmpStream::bytesSent, [&] { lastWrite = Clock::now(); });
+        QVERIFY(scene.runsUntil([&] { return link.unsentBytes() > 0 && Clock::now() >= lastWrite + 10s; }));
+        const Milliseconds cloggedAt = lastWrite - scene.start;
         scene.server.resume();
         QVERIFY(scene.sendsFresh(Kind::Video));
 
         const auto countLate = [&](Kind kind) {
             return std::ranges::count_if(scene.server.received, [&](const MediaPacket &packet) {
-                return packet.kind == kind && packet.timestampMs > 7000 && packet.timestampMs < 9000;
+                const Milliseconds sinceClog = Milliseconds(packet.timestampMs) - cloggedAt;
+                return packet.kind == kind && sinceClog > 1s && sinceClog < 4s;
             });
         };
         QCOMPARE(countLate(Kind::Video), 0);
