@@ -1,0 +1,55 @@
+#pragma once
+
+#include "bench/Usage.h"
+#include "support/peers/ChildProcess.h"
+
+#include <functional>
+#include <map>
+
+using namespace std::chrono_literals;
+using Usage::Seconds;
+
+/// How long a steady state is watched for.
+inline constexpr Seconds measuredSpan = 5s;
+
+/// Runs the event loop until the condition holds. A wait in vain ends the benchmark.
+void await(const std::function<bool()> &condition, const QString &description);
+void letPass(Seconds span);
+inline QStringList words(const QString &text)
+{
+    return text.split(' ');
+}
+
+/// A program that is measured: a peer, or one of the probes.
+class Program
+{
+public:
+    /// What a probe has reported.
+    struct Event {
+        Seconds time;
+        QList<double> figures;
+    };
+
+    Program(const QString &name, const QStringList &arguments,
+            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+
+    Seconds startTime() const { return m_startTime; }
+    /// Says when the program was seen to have written that.
+    Seconds awaitText(const QByteArray &text);
+    /// Waits for the event of that name with that index.
+    Event event(const QByteArray &name, qsizetype index = 0);
+    qsizetype eventCount(const QByteArray &name);
+
+    /// In percent of one core, over the `measuredSpan` that begins now.
+    double measureCpu() const;
+    double peakMegabytes() const { return Usage::megabytes(m_process.id(), "VmHWM"); }
+
+private:
+    void awaitWhileRunning(const std::function<bool()> &condition, const QString &description);
+
+    const QString m_name;
+    const Seconds m_startTime = Usage::now();
+    ChildProcess m_process;
+    qsizetype m_readBytes = 0;
+    std::map<QByteArray, QList<Event>> m_events;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+class Scoreboard;
+class Station;
+
+/// Each measures both sides of its ratios in that many runs, with fresh processes for every run.
+namespace Trials {
+
+/// `first_picture`, `play_cpu` and `play_memory`.
+void play(Station &station, int runs, Scoreboard &board);
+void publish(Station &station, int runs, Scoreboard &board);
+void start(Station &station, int runs, Scoreboard &board);
+void chatFlood(Station &station, int runs, Scoreboard &board);
+void audience(Station &station, int runs, Scoreboard &board);
+void roomCycles(Station &station, int runs, Scoreboard &board);
+
+} // namespace Trials

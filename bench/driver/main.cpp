@@ -1,0 +1,71 @@
+#include "bench/driver/Desktop.h"
+#include "bench/driver/Scoreboard.h"
+#include "bench/driver/Station.h"
+#include "bench/driver/Trials.h"
+#include "sandbox/Sandbox.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+struct Trial {
+    QStringList ratios;
+    void (*measure)(Station &station, int runs, Scoreboard &board);
+};
+
+const Trial trials[] = {
+    {{"first_picture", "play_cpu", "play_memory"}, Trials::play},
+    {{"publish_cpu"}, Trials::publish},
+    {{"start"}, Trials::start},
+    {{"chat_flood"}, Trials::chatFlood},
+    {{"audience"}, Trials::audience},
+    {{"room_cycles"}, Trials::roomCycles},
+};
+
+int fail(const QString &reason)
+{
+    QTextStream(stderr) << "pelora-bench: " << reason << Qt::endl;
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QCoreApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Measures the app beside its peers.");
+    parser.addHelpOption();
+    const QCommandLineOption runsOption("runs", "How often each ratio is measured.", "N", "5");
+    const QCommandLineOption outputOption("output", "Where the medians go.", "FILE", "bench.json");
+    parser.addOptions({runsOption, outputOption});
+    parser.addPositionalArgument("name", "Only these of: " + Scoreboard::names().join(", "), "[name...]");
+    parser.process(application);
+
+    const int runs = parser.value(runsOption).toInt();
+    if (runs < 1)
+        return fail("--runs takes a number from 1 on");
+    const QStringList chosen = parser.positionalArguments();
+    for (const QString &name : chosen) {
+        if (!Scoreboard::names().contains(name))
+            return fail("there is no ratio '" + name + "'");
+    }
+
+    const Desktop desktop;
+    Station station(sandbox::Channel{.code = sandbox::Live::free}.stream());
+    Scoreboard board;
+    for (const auto &[ratios, measure] : trials) {
+        if (chosen.isEmpty() || std::ranges::find_first_of(ratios, chosen) != ratios.end())
+            measure(station, runs, board);
+    }
+    board.printMedians();
+
+    QFile output(parser.value(outputOption));
+    if (!output.open(QFile::WriteOnly) || output.write(board.mediansAsJson()) < 0)
+        return fail("cannot write " + output.fileName());
+    return EXIT_SUCCESS;
+}
