@@ -63,6 +63,7 @@ private slots:
         app.screenshotWithPictures("two-phones-viewer-list");
         finger.tap(title);
         awaitPictureOf(app, Camera::Back);
+        finger.await("2/300");
         send(finger, greeting);
         reach("greeted");
 

@@ -127,6 +127,7 @@ void TestApp::screenshot(const QString &name)
 void TestApp::screenshotWithPictures(const QString &name)
 {
     const auto isDone = [](WebPicture *picture) { return picture->hasImage() || !picture->isVisible(); };
+    settle();
     expect([&] { return spinner().isEmpty() && std::ranges::all_of(pictures(), isDone); },
            "the pictures have come");
     screenshot(name);
