@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int floodLinesPerSecond = 1000;
+/// Long enough for one lost picture to stay within a percent.
+constexpr Seconds floodSpan = 10s;
 
 /// The regulars of a room talk at the flood's rate for as long as this lives.
 class Flood
@@ -48,7 +50,7 @@ Rates measureRates(Program &app)
     constexpr int linesSoFar = 2;
     const qsizetype firstIndex = app.eventCount("picture");
     const Program::Event first = app.event("picture", firstIndex);
-    letPass(measuredSpan);
+    letPass(floodSpan);
     const qsizetype lastIndex = app.eventCount("picture");
     const Program::Event last = app.event("picture", lastIndex);
     const double seconds = (last.time - first.time) / 1s;
@@ -70,11 +72,22 @@ Seconds timeToTakeIn(const Station &station, int viewers)
     Program &app = phone.watch();
     app.event("picture");
     letPass(slideTime);
-    const Seconds start = Usage::now();
+
+    // The viewer list is the first object that the app asks for. The server has just put it into bytes.
+    std::optional<Seconds> start;
+    const QObject listener;
+    const auto noteRequest = [&](const RtmpMessage &message) {
+        if (!start && message.type == RtmpMessage::Type::SharedObject)
+            start = Usage::now();
+    };
+    QObject::connect(&service.chatServer(), &sandbox::RtmpServer::peerConnected, &listener,
+                     [&](sandbox::Peer *peer) {
+                         QObject::connect(peer, &sandbox::Peer::messageReceived, &listener, noteRequest);
+                     });
     service.chatServer().resume();
     for (int index = 0;; ++index) {
         if (const Program::Event shown = app.event("viewers", index); shown.figures[0] >= viewers)
-            return shown.time - start;
+            return shown.time - start.value();
     }
 }
 
@@ -102,7 +115,7 @@ void Trials::audience(Station &station, int runs, Scoreboard &board)
         board.add("audience", timeToTakeIn(station, 5000) / 1ms, timeToTakeIn(station, 500) / 1ms);
 }
 
-/// A run takes minutes and measures no time, so all go side by side.
+/// A run takes a minute and measures no time, so all go side by side.
 void Trials::roomCycles(Station &station, int runs, Scoreboard &board)
 {
     constexpr int fewVisits = 20;

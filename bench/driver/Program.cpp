@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr Seconds cpuSpan = 5s;
+
 QString pathOf(const QString &name)
 {
     return name.startsWith("probe-") ? QCoreApplication::applicationDirPath() + '/' + name : name;
@@ -58,7 +60,7 @@ double Program::measureCpu() const
 {
     const Seconds start = Usage::now();
     const Seconds cpuAtStart = Usage::cpuTime(m_process.id());
-    letPass(measuredSpan);
+    letPass(cpuSpan);
     return 100 * (Usage::cpuTime(m_process.id()) - cpuAtStart) / (Usage::now() - start);
 }
 

@@ -9,9 +9,6 @@
 using namespace std::chrono_literals;
 using Usage::Seconds;
 
-/// How long a steady state is watched for.
-inline constexpr Seconds measuredSpan = 5s;
-
 /// Runs the event loop until the condition holds. A wait in vain ends the benchmark.
 void await(const std::function<bool()> &condition, const QString &description);
 void letPass(Seconds span);
@@ -40,7 +37,7 @@ public:
     Event event(const QByteArray &name, qsizetype index = 0);
     qsizetype eventCount(const QByteArray &name);
 
-    /// In percent of one core, over the `measuredSpan` that begins now.
+    /// In percent of one core, over the next few seconds.
     double measureCpu() const;
     double peakMegabytes() const { return Usage::megabytes(m_process.id(), "VmHWM"); }
 

@@ -153,7 +153,7 @@ Value Reader::readContainer(ByteReader &bytes, int depth, Value container, quint
             container.append(read(bytes, depth + 1));
     } else {
         while (!bytes.hasFailed() && !bytes.rest().startsWith(objectEnd)) {
-            const QString key = readText(bytes, 2).toText();
+            const QString key = *m_keys.insert(readText(bytes, 2).toText());
             container.set(key, read(bytes, depth + 1));
         }
         bytes.take(objectEnd.size());

@@ -3,6 +3,8 @@
 #include "platform/core/Value.h"
 #include "platform/rtmp/Bytes.h"
 
+#include <QSet>
+
 #include <optional>
 
 /// The encoding of the values in calls, metadata and shared objects.
@@ -32,6 +34,8 @@ private:
     Value readReference(ByteReader &bytes, int depth);
 
     std::vector<Container> m_containers;
+    /// Thousands of records with the same fields share their names.
+    QSet<QString> m_keys;
     /// Roughly the memory of all that was read, had each reference been a copy.
     qint64 m_weight = 0;
     int m_deepest = 0;

@@ -10,6 +10,11 @@ extern "C" {
 
 namespace Ffmpeg {
 
+void Free::operator()(AVBufferPool *pool) const
+{
+    av_buffer_pool_uninit(&pool);
+}
+
 void Free::operator()(AVCodecContext *context) const
 {
     avcodec_free_context(&context);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+struct AVBufferPool;
 struct AVCodec;
 struct AVCodecContext;
 struct AVFrame;
@@ -15,6 +16,7 @@ struct SwsContext;
 namespace Ffmpeg {
 
 struct Free {
+    void operator()(AVBufferPool *pool) const;
     void operator()(AVCodecContext *context) const;
     void operator()(AVFrame *frame) const;
     void operator()(AVPacket *packet) const;

@@ -2,6 +2,7 @@
 
 extern "C" {
 #include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
 
@@ -78,9 +79,31 @@ Ffmpeg::Ptr<AVFrame> PictureConverter::convert(const Picture &picture, QSize siz
     m_scaler.reset(sws_getCachedContext(m_scaler.release(), source.width, source.height,
                                         AVPixelFormat(source.format), size.width(), size.height(),
                                         AVPixelFormat(pixelFormat), SWS_BILINEAR, nullptr, nullptr, nullptr));
-    auto target = emptyFrame(size, pixelFormat);
-    if (!m_scaler || av_frame_get_buffer(target.get(), 0) < 0)
+    auto target = m_scaler ? pooledFrame(size, pixelFormat) : nullptr;
+    if (!target)
         return nullptr;
     sws_scale(m_scaler.get(), source.data, source.linesize, 0, source.height, target->data, target->linesize);
     return target;
+}
+
+/// Memory that is fresh from the system costs more to touch than the conversion costs to fill it.
+Ffmpeg::Ptr<AVFrame> PictureConverter::pooledFrame(QSize size, int pixelFormat)
+{
+    // The scaler writes whole vectors, past the end of a line and of the picture.
+    constexpr int alignment = 64;
+    const auto format = AVPixelFormat(pixelFormat);
+    const int width = FFALIGN(size.width(), alignment);
+    const int byteCount = av_image_get_buffer_size(format, width, size.height(), alignment);
+    if (byteCount < 0)
+        return nullptr;
+    if (std::exchange(m_pooledBytes, byteCount) != byteCount)
+        m_pool.reset(av_buffer_pool_init(byteCount + alignment, nullptr));
+
+    auto frame = emptyFrame(size, pixelFormat);
+    frame->buf[0] = av_buffer_pool_get(m_pool.get());
+    if (!frame->buf[0])
+        return nullptr;
+    av_image_fill_arrays(frame->data, frame->linesize, frame->buf[0]->data, format, width, size.height(),
+                         alignment);
+    return frame;
 }

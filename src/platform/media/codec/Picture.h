@@ -37,6 +37,9 @@ public:
 
 private:
     Ffmpeg::Ptr<AVFrame> convert(const Picture &picture, QSize size, int pixelFormat);
+    Ffmpeg::Ptr<AVFrame> pooledFrame(QSize size, int pixelFormat);
 
     Ffmpeg::Ptr<SwsContext> m_scaler;
+    Ffmpeg::Ptr<AVBufferPool> m_pool;
+    int m_pooledBytes = 0;
 };
