@@ -35,6 +35,8 @@ ChattingSkinForMobile {
 
         onScrollRequestsChanged: {
             forceLayout();
+            // The first call only guesses at the end, as the rows there have yet to be made and measured.
+            positionViewAtEnd();
             positionViewAtEnd();
         }
         onHeightChanged: panel.chat.msgListArr.viewResized()

@@ -134,6 +134,11 @@ private slots:
         visit.lines();
         screen.finger.await("마지막");
         QVERIFY(screen.isAtEnd());
+
+        flooder.flood(150);
+        flooder.say(QString(90, u'끝'));
+        visit.lines();
+        QVERIFY(screen.isAtEnd());
     }
 
     void theLastLineRestsWholeWhateverItsRowShowedBefore()
