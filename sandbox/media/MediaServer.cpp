@@ -1,14 +1,25 @@
 #include "sandbox/media/MediaServer.h"
 
+#include <QCache>
+
 namespace sandbox {
 namespace {
 
 constexpr qsizetype maxKeptClips = 12;
 
+/// Encoding is dear, so all servers of a process share their clips.
+std::shared_ptr<Clip> clipFor(const QImage &scene)
+{
+    static QCache<size_t, std::shared_ptr<Clip>> clips(maxKeptClips);
+    const size_t key = qHashBits(scene.constBits(), scene.sizeInBytes());
+    if (!clips.contains(key))
+        clips.insert(key, new std::shared_ptr(std::make_shared<Clip>(scene)));
+    return *clips[key];
+}
+
 } // namespace
 
 MediaServer::MediaServer()
-    : m_clips(maxKeptClips)
 {
     connect(&m_rtmp, &RtmpServer::callReceived, this, &MediaServer::serve);
     connect(&m_rtmp, &RtmpServer::peerGone, this, &MediaServer::forget);
@@ -82,7 +93,7 @@ void MediaServer::play(const Outlet &outlet, Stream &stream, const QString &name
         m_relays[name].add(outlet);
     } else if (const auto programme = m_catalogue ? m_catalogue(name) : std::nullopt) {
         outlet.begin(RtmpStatus::playStart);
-        stream.playback = std::make_unique<ClipPlayback>(outlet, clipFor(name, programme->scene),
+        stream.playback = std::make_unique<ClipPlayback>(outlet, clipFor(programme->scene),
                                                          programme->duration, stream.bufferLength);
     } else {
         outlet.peer->sendError(RtmpStatus::streamNotFound, outlet.id);
@@ -150,13 +161,6 @@ void MediaServer::forget(Peer *peer)
             close(outlet, stream);
     }
     std::erase_if(m_streams, [peer](const auto &entry) { return entry.first.peer == peer; });
-}
-
-std::shared_ptr<Clip> MediaServer::clipFor(const QString &name, const QImage &scene)
-{
-    if (!m_clips.contains(name))
-        m_clips.insert(name, new std::shared_ptr(std::make_shared<Clip>(scene)));
-    return *m_clips[name];
 }
 
 } // namespace sandbox

@@ -4,8 +4,6 @@
 #include "sandbox/media/LiveRelay.h"
 #include "sandbox/rtmp/SharedObjectHost.h"
 
-#include <QCache>
-
 namespace sandbox {
 
 /// A stream that the server makes up: a moving picture with a tune.
@@ -66,7 +64,6 @@ private:
     void close(const Outlet &outlet, Stream &stream);
     void receive(Peer *peer, const RtmpMessage &message);
     void forget(Peer *peer);
-    std::shared_ptr<Clip> clipFor(const QString &name, const QImage &scene);
 
     RtmpServer m_rtmp{"media"};
     SharedObjectHost m_objects{m_rtmp};
@@ -75,7 +72,6 @@ private:
     std::map<Outlet, Stream> m_streams;
     quint32 m_lastStreamId = 0;
     std::map<QString, LiveRelay> m_relays;
-    QCache<QString, std::shared_ptr<Clip>> m_clips;
 };
 
 } // namespace sandbox

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr auto silenceLimit = 30s;
+/// A read allocates all that it asks for, however little has come.
+constexpr qint64 pieceBytes = 16 * 1024;
 
 /// Gathers one answer and hands it over. It belongs to its reply and goes with it.
 class Transfer : public QObject
@@ -33,7 +35,8 @@ private:
     void readBody()
     {
         restartSilence();
-        m_body += m_reply->read(HttpClient::maxBodyBytes + 1 - m_body.size());
+        while (m_reply->bytesAvailable() > 0 && !isOversized())
+            m_body += m_reply->read(pieceBytes);
         if (isOversized())
             m_reply->abort();
     }

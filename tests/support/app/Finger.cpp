@@ -14,19 +14,19 @@ bool goesBy(const QQuickItem *item, const QString &name)
            || (item->inherits("QQuickText") && item->property("text").toString().remove(wordJoiner) == name);
 }
 
-void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
+void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &isSought, QList<QQuickItem *> &found)
 {
     if (!item->isVisible() || item->opacity() == 0)
         return;
     if (item->objectName() == "scrim")
         found.clear();
-    if (goesBy(item, name))
+    if (isSought(item))
         found.append(item);
 
     QList<QQuickItem *> children = item->childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (QQuickItem *child : children)
-        collect(child, name, found);
+        collect(child, isSought, found);
 }
 
 void scrollIntoView(QQuickItem *item)
@@ -57,7 +57,20 @@ QQuickItem *Finger::find(const QString &name) const
 QList<QQuickItem *> Finger::findAll(const QString &name) const
 {
     QList<QQuickItem *> found;
-    collect(m_window.contentItem(), name, found);
+    collect(
+        m_window.contentItem(), [&](QQuickItem *item) { return goesBy(item, name); }, found);
+    return found;
+}
+
+QList<QQuickItem *> Finger::findControls() const
+{
+    const auto isControl = [this](QQuickItem *item) {
+        const bool takesTaps = item->inherits("QQuickAbstractButton") || item->inherits("QQuickSlider")
+                               || item->flags() & QQuickItem::ItemAcceptsInputMethod;
+        return takesTaps && item->isEnabled() && QRect({}, m_window.size()).contains(middleOf(item));
+    };
+    QList<QQuickItem *> found;
+    collect(m_window.contentItem(), isControl, found);
     return found;
 }
 

@@ -15,6 +15,8 @@ public:
     QQuickItem *find(const QString &name) const;
     /// From back to front, which in a list is the order in which its rows were made.
     QList<QQuickItem *> findAll(const QString &name) const;
+    /// The buttons, sliders and inputs on screen that are enabled.
+    QList<QQuickItem *> findControls() const;
     bool sees(const QString &name) const { return find(name) != nullptr; }
     QQuickItem *await(const QString &name) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/chat/ChatRecords.h"
 #include "services/APIService.h"
 #include "support/app/Grants.h"
 #include "views/BroadcastSettingPage.h"
@@ -16,7 +17,6 @@ public:
 
     explicit RoomApp(const QString &userId, Display display = Display::None)
         : TestApp(display)
-        , m_userId(userId)
     {
         startAs(userId);
     }
@@ -58,19 +58,17 @@ public:
     /// Waits until the user is among the viewers, and the room has laid itself out.
     void awaitChat()
     {
-        expect([this] { return room() && !viewer(m_userId).isNull() && chatRoom().hasListeners(); },
-               "the user is in the chat");
+        expect(
+            [this] { return room() && !viewer(ChatRecords::ownId()).isNull() && chatRoom().hasListeners(); },
+            "the user is in the chat");
         clock.advance(100ms);
     }
 
     Value viewer(const QString &id) { return chat().userListArr()->find(id); }
 
     /// Comes before a long jump of the clock, in which a request under way would run out of time.
-    static void awaitAnswers()
-    {
-        expect([] { return APIService::http().findChildren<QNetworkReply *>().isEmpty(); },
-               "no request is under way");
-    }
+    static void awaitAnswers() { expect(isAllAnswered, "no request is under way"); }
+    static bool isAllAnswered() { return APIService::http().findChildren<QNetworkReply *>().isEmpty(); }
 
     /// Hurries the clock along until the condition holds, at a pace that leaves the sockets their turn.
     void playUntil(const std::function<bool()> &condition, const QString &description)
@@ -102,6 +100,10 @@ public:
         AWAIT(sandbox.chatServer().peers().isEmpty() && sandbox.mediaServer().rtmp().peers().isEmpty());
     }
 
-private:
-    const QString m_userId;
+protected:
+    /// Does not start the application.
+    explicit RoomApp(Display display)
+        : TestApp(display)
+    {
+    }
 };

@@ -117,10 +117,15 @@ void TestApp::answer(const QString &message, const QString &button)
     settle();
 }
 
-void TestApp::screenshot(const QString &name)
+void TestApp::awaitSlide()
 {
     settle();
     expect([this] { return !window().findChild<SlideSnapshot *>()->hasImage(); }, "the slide has ended");
+}
+
+void TestApp::screenshot(const QString &name)
+{
+    awaitSlide();
     saveScreen(&window(), name);
 }
 

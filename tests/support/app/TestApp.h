@@ -72,6 +72,7 @@ public:
     // With a window.
     QQuickWindow &window() { return m_window->window(); }
     Finger finger() { return Finger(window()); }
+    void awaitSlide();
     /// Waits for a slide to end, then keeps the picture in `build/screens/`.
     void screenshot(const QString &name);
     /// Also waits until the spinner has gone and the thumbnails have come.

@@ -28,6 +28,12 @@ void TestClock::advance(Milliseconds span)
     Timer::fireDueTimers();
 }
 
+void TestClock::leap(Milliseconds span)
+{
+    m_time += span;
+    Timer::fireDueTimers();
+}
+
 Milliseconds TestClock::read() const
 {
     return m_mode == Mode::Frozen ? m_time : m_time + steadyTime() - m_runningSince;

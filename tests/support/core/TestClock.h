@@ -14,6 +14,9 @@ public:
     void setMode(Mode mode);
     /// Jumps ahead, firing each timer on the way at its own time. The event loop does not run meanwhile.
     void advance(Milliseconds span);
+    /// Jumps ahead as if the process had slept: a timer that has come due fires once, however often it
+    /// repeats.
+    void leap(Milliseconds span);
 
 private:
     Milliseconds read() const override;

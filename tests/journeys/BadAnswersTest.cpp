@@ -1,0 +1,270 @@
+#include "components/popup/HeartPopUpMobile.h"
+#include "components/popup/PolicePopup.h"
+#include "support/app/Ordeal.h"
+#include "views/AdultAuthPage.h"
+#include "views/FavorListPage.h"
+#include "views/LoginPage.h"
+#include "views/SettingPage.h"
+
+namespace Live = sandbox::Live;
+namespace Vod = sandbox::Vod;
+
+namespace {
+
+using Steps = std::function<void(Ordeal &)>;
+
+// The ways to a request
+
+Steps as(
+    const QString &userId, Steps steps = [](Ordeal &) {})
+{
+    return [=](Ordeal &app) {
+        app.begin(userId);
+        steps(app);
+        app.awaitAnswers();
+    };
+}
+
+Steps opening(int tab)
+{
+    return [tab](Ordeal &app) { app.selectTab(tab); };
+}
+
+Steps tapping(const QString &code)
+{
+    return [code](Ordeal &app) { code.startsWith('V') ? app.tapRecording(code) : app.tapChannel(code); };
+}
+
+const Steps installed = [](Ordeal &app) { app.storeLogin("viewer"); };
+const Steps watching = as("viewer", [](Ordeal &app) { app.watch(Live::free); });
+const Steps onFavourites = as("viewer", [](Ordeal &app) {
+    app.selectTab(Tab::favor);
+    app.passTimeUntil([&] { return app.spinner().isEmpty(); }, "the favourites show");
+});
+const Steps onAirWithGuest = as("caster", [](Ordeal &app) {
+    app.broadcast();
+    sandbox::Participant(app.chatRoom(), "guest").join();
+    AWAIT(!app.viewer("guest").isNull());
+});
+const Steps onPhoneCheck = as("newcomer", [](Ordeal &app) {
+    app.push(PageId::AdultAuthPage);
+    const QVariantMap form{{"bName", "김새내"},
+                           {"birthday", "19990301"},
+                           {"bNum", "01012345678"},
+                           {"bConfirm", sandbox::phoneCode}};
+    for (const auto &[input, text] : form.asKeyValueRange())
+        QVERIFY(app.page<AdultAuthPage>()->setProperty(qPrintable(input), text));
+});
+
+void logIn(Ordeal &app)
+{
+    app.push(PageId::LoginPage);
+    LoginComponent *form = app.page<LoginPage>()->bundle_contents();
+    form->setProperty("userId", "viewer");
+    form->setProperty("userPw", "sandbox");
+    emit form->loginClick();
+}
+
+void giveHearts(Ordeal &app)
+{
+    auto *popup = app.popup<HeartPopUpMobile>();
+    QVERIFY(popup);
+    popup->setProperty("inputNum", "10");
+    popup->send();
+    app.agree();
+}
+
+ChattingUserPopup &menuOnGuest(Ordeal &app)
+{
+    app.room()->audience()->userPopupOpen(app.viewer("guest"), {});
+    return *app.room()->audience()->userPopup();
+}
+
+Steps choosing(void (ChattingUserPopup::*entry)())
+{
+    return [entry](Ordeal &app) {
+        (menuOnGuest(app).*entry)();
+        app.agree();
+    };
+}
+
+struct Flow {
+    const char *route;
+    const char *name;
+    /// Meets a sound service.
+    Steps prepare;
+    /// Sends the request.
+    Steps act;
+};
+
+const Flow flows[] = {
+    {"env", "start-up", installed, &Ordeal::launch},
+    {"eventRanking", "start-up", installed, &Ordeal::launch},
+    {"denied", "start-up", installed, &Ordeal::launch},
+    {"login", "start-up", installed, &Ordeal::launch},
+    {"link", "start-up", installed, &Ordeal::launch},
+    {"mediaLive", "start-up", installed, &Ordeal::launch},
+    {"login", "form", as(""), logIn},
+    {"env", "after a login", as(""), logIn},
+    {"check", "after a fault", as("", [](Ordeal &app) { app.sandbox.route("mediaVod").dropAll(); }),
+     opening(Tab::vod)},
+    {"info", "settings", as("viewer"), opening(Tab::settings)},
+    {"logout", "settings", as("viewer", opening(Tab::settings)),
+     [](Ordeal &app) {
+         app.page<SettingPage>()->header()->logoutClick();
+         app.agree();
+     }},
+    {"setAppToken", "settings", as("viewer", opening(Tab::settings)),
+     [](Ordeal &app) {
+         app.page<SettingPage>()->setSharedObj();
+         app.device.deliverPushId("token");
+     }},
+    {"ownAuthPhone", "send", onPhoneCheck, [](Ordeal &app) { app.page<AdultAuthPage>()->requestCode(); }},
+    {"ownAuthPhone", "check", onPhoneCheck, [](Ordeal &app) { app.page<AdultAuthPage>()->checkCode(); }},
+
+    {"mediaLive", "favourites", as("viewer"), opening(Tab::favor)},
+    {"bookmark", "remove", onFavourites,
+     [](Ordeal &app) {
+         app.page<FavorListPage>()->favorListComponent()->channelDeleteHandler(0);
+         app.agree();
+     }},
+    {"gift", "favourites", onFavourites,
+     [](Ordeal &app) {
+         app.page<FavorListPage>()->favorListComponent()->presentHandler(0);
+         giveHearts(app);
+     }},
+    {"mediaVod", "list", as("viewer"), opening(Tab::vod)},
+    {"dealVod", "watch", as("viewer"), tapping(Vod::free)},
+    {"dealVod", "purchase", as("viewer", tapping(Vod::priced)), &Ordeal::agree},
+    {"dealLive", "watch", as("viewer"), tapping(Live::free)},
+    {"dealLive", "ask for the fee", as("viewer"), tapping(Live::charged)},
+    {"dealLive", "pay the fee", as("viewer", tapping(Live::charged)), &Ordeal::agree},
+
+    {"info", "room", as("viewer"), tapping(Live::free)},
+    {"dealLive", "switch", watching, tapping(Live::second)},
+    {"dealLive", "recommend", watching, [](Ordeal &app) { app.chat().recommendHandler(); }},
+    {"bookmark", "write", watching, [](Ordeal &app) { app.chat().addMarkList(); }},
+    {"dealLive", "hearts", watching,
+     [](Ordeal &app) {
+         app.chat().heartPopupHandler();
+         giveHearts(app);
+     }},
+    {"dealLive", "1:1", as("viewer", [](Ordeal &app) { app.watch(Live::oneToOne); }),
+     [](Ordeal &app) { app.clock.leap(30s); }},
+
+    {"repository", "read", as("caster"), opening(Tab::cast)},
+    {"repository", "write", as("caster", opening(Tab::cast)),
+     [](Ordeal &app) { app.page<BroadcastSettingPage>()->broadCastStart(); }},
+    {"mediaLive", "start", as("caster", &Ordeal::openPreview),
+     [](Ordeal &app) {
+         app.room()->ownBroadcast()->broadcastingStartAlert();
+         app.agree();
+     }},
+    {"mediaLive", "end", onAirWithGuest,
+     [](Ordeal &app) {
+         app.pressBack();
+         app.agree();
+     }},
+    {"checkValidDeal", "pay line", onAirWithGuest,
+     [](Ordeal &app) { sandbox::Participant(app.chatRoom(), "guest").forgePayment(10); }},
+    {"manager", "appoint", onAirWithGuest, choosing(&ChattingUserPopup::manager)},
+    {"block", "mute", onAirWithGuest, choosing(&ChattingUserPopup::userMute)},
+    {"block", "kick", onAirWithGuest, choosing(&ChattingUserPopup::kickout)},
+    {"police", "report", onAirWithGuest,
+     [](Ordeal &app) {
+         menuOnGuest(app).report();
+         app.popup<PolicePopup>()->send();
+     }},
+};
+
+// The ways to spoil its answer
+
+/// Texts become lists, and numbers and flags become texts. Records and lists keep their shape.
+Value mistyped(const Value &sound)
+{
+    if (!sound.isList() && !sound.isRecord())
+        return sound.type() == Value::Type::Text ? Value::list({sound}) : "many";
+    Value spoilt = sound.isList() ? Value::list() : Value::record();
+    for (const Value &item : sound.values())
+        spoilt.append(mistyped(item));
+    for (const auto &[key, field] : sound.entries())
+        spoilt.set(key, mistyped(field));
+    return spoilt;
+}
+
+void mistypeFields(Value &answer)
+{
+    answer = mistyped(answer).with({{"successYN", answer["successYN"]}, {"sessKey", answer["sessKey"]}});
+}
+
+struct Fault {
+    const char *name;
+    void (*arrange)(sandbox::Route &);
+};
+
+const Fault faults[] = {
+    {"empty", [](sandbox::Route &route) { route.answerAll({.body = ""}); }},
+    {"no JSON", [](sandbox::Route &route) { route.answerAll({.body = "<html>\xFF{"}); }},
+    {"wrong shape", [](sandbox::Route &route) { route.answerAll({.body = R"([7, "Y", {}])"}); }},
+    {"missing",
+     [](sandbox::Route &route) {
+         route.answerAllWith(Value::record({{"successYN", "Y"}}));
+     }},
+    {"mistyped", [](sandbox::Route &route) { route.amendAll(mistypeFields); }},
+    {"HTTP error", [](sandbox::Route &route) { route.answerAll({.body = "{}", .status = 500}); }},
+    {"late", [](sandbox::Route &route) { route.hold(); }},
+};
+
+void leavePage(Ordeal &app)
+{
+    const QPointer page = app.tabs().activePage();
+    if (app.room())
+        app.device.goToBackground();
+    else
+        app.selectTab(app.tabs().selectedIndex() == Tab::settings ? Tab::vod : Tab::settings);
+    AWAIT(!page);
+    app.device.comeToForeground();
+}
+
+} // namespace
+
+/// Each request of the app, sent as the user brings it about, meets each kind of bad answer.
+class BadAnswersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void survives_data()
+    {
+        QTest::addColumn<const Flow *>("flow");
+        QTest::addColumn<const Fault *>("fault");
+        for (const Flow &flow : flows) {
+            for (const Fault &fault : faults)
+                QTest::addRow("%s, %s, %s", flow.route, flow.name, fault.name) << &flow << &fault;
+        }
+    }
+
+    void survives()
+    {
+        QFETCH(const Flow *, flow);
+        QFETCH(const Fault *, fault);
+        Ordeal app;
+        flow->prepare(app);
+        if (QTest::currentTestFailed())
+            return;
+
+        sandbox::Route &route = app.sandbox.route(flow->route);
+        const int earlierRequests = route.count();
+        fault->arrange(route);
+        flow->act(app);
+        AWAIT(route.count() > earlierRequests);
+        if (route.heldCount() > 0) {
+            leavePage(app);
+            route.release();
+        }
+        app.verifySurvival();
+    }
+};
+
+QTEST_MAIN(BadAnswersTest)
+#include "BadAnswersTest.moc"

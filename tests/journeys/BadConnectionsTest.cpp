@@ -1,0 +1,219 @@
+#include "support/app/Ordeal.h"
+
+namespace Live = sandbox::Live;
+namespace Vod = sandbox::Vod;
+using sandbox::RtmpServer;
+
+namespace {
+
+/// The longest that the app waits for a server.
+constexpr Milliseconds longestPatience = 30s;
+
+enum class Server { application, chat, media };
+enum class Harm { cut, stall };
+
+/// The app, and one blow that is in store for one of its servers.
+class Sabotage : public Ordeal
+{
+public:
+    Sabotage(Server target, Harm harm)
+        : m_target(server(target))
+        , m_harm(harm)
+    {
+    }
+
+    void strike()
+    {
+        if (!std::exchange(m_hasStruck, true))
+            m_harm == Harm::cut ? m_target.cutAll() : m_target.stall();
+    }
+
+    /// Strikes the moment that a server has taken that call.
+    void strikeAt(Server witness, const QString &name)
+    {
+        const RtmpServer *source = &server(witness);
+        if (name == "connect")
+            QObject::connect(source, &RtmpServer::peerConnected, &m_watch, [this] { strike(); });
+        QObject::connect(source, &RtmpServer::callReceived, &m_watch,
+                         [this, name](const sandbox::Call &call) {
+                             if (call.name == name)
+                                 strike();
+                         });
+    }
+
+    bool hasStruck() const { return m_hasStruck; }
+
+    void awaitSwitch()
+    {
+        const auto isOver = [this] { return !room() || URLManager::channel_now_data->idx == Live::second; };
+        passTimeUntil(isOver, "the switch is over");
+    }
+
+private:
+    RtmpServer &server(Server name)
+    {
+        if (name == Server::application)
+            return sandbox.applicationServer();
+        return name == Server::chat ? sandbox.chatServer() : sandbox.mediaServer().rtmp();
+    }
+
+    RtmpServer &m_target;
+    const Harm m_harm;
+    bool m_hasStruck = false;
+    QObject m_watch;
+};
+
+using Scene = std::function<void(Sabotage &)>;
+
+Scene starting(const QString &call)
+{
+    return [=](Sabotage &app) {
+        app.strikeAt(Server::application, call);
+        app.storeLogin("viewer");
+        app.launch();
+    };
+}
+
+Scene entering(const QString &code, Server witness, const QString &call)
+{
+    return [=](Sabotage &app) {
+        app.begin("viewer");
+        app.strikeAt(witness, call);
+        code.startsWith('V') ? app.tapRecording(code) : app.tapChannel(code);
+    };
+}
+
+Scene watching(const QString &code)
+{
+    return [=](Sabotage &app) {
+        app.begin("viewer");
+        app.watch(code);
+        app.strike();
+        app.chat().addMessage("들리세요?");
+        app.room()->screen()->initTabContent(RoomScreen::FavorListTab);
+    };
+}
+
+/// Without a call, the blow falls while the new channel is being asked for.
+Scene switching(Server witness = {}, const QString &call = {})
+{
+    return [=](Sabotage &app) {
+        app.begin("viewer");
+        app.watch(Live::free);
+        app.tapChannel(Live::second);
+        call.isEmpty() ? app.strike() : app.strikeAt(witness, call);
+        app.awaitSwitch();
+    };
+}
+
+/// Without a call, the blow falls in the preview.
+Scene goingOnAir(Server witness = {}, const QString &call = {})
+{
+    return [=](Sabotage &app) {
+        app.begin("caster");
+        app.openPreview();
+        call.isEmpty() ? app.strike() : app.strikeAt(witness, call);
+        app.room()->ownBroadcast()->broadcastingStartAlert();
+        app.agree();
+    };
+}
+
+/// The blow falls before the server has heard of the leaving.
+Scene leaving(const QString &userId)
+{
+    return [=](Sabotage &app) {
+        app.begin(userId);
+        userId == "caster" ? app.broadcast() : app.watch(Live::free);
+        app.pressBack();
+        app.overlays().answerAlert(0);
+        app.strike();
+        app.passTimeUntil([&] { return !app.room(); }, "the room is left without being asked again");
+    };
+}
+
+void switchingRecordings(Sabotage &app)
+{
+    app.begin("viewer");
+    app.tapRecording(Vod::free);
+    app.awaitMovingPictures();
+    app.strike();
+    app.room()->recording()->seekStart();
+    app.room()->recording()->seekEnd(Player::seekScale / 2);
+    app.tapRecording(Vod::brief);
+}
+
+void beingOnAir(Sabotage &app)
+{
+    app.begin("caster");
+    app.broadcast();
+    app.strike();
+    app.room()->changeCamera();
+    app.chat().chatFreeze();
+}
+
+const std::pair<const char *, Scene> stages[] = {
+    {"starting: connected", starting("connect")},
+    {"starting: logged in", starting("setLogin")},
+    {"entering: media connected", entering(Live::free, Server::media, "connect")},
+    {"entering: stream asked for", entering(Live::free, Server::media, "play")},
+    {"entering: chat connected", entering(Live::free, Server::chat, "connect")},
+    {"entering: chat opened", entering(Live::free, Server::chat, "initSharedObject")},
+    {"entering: seated", entering(Live::free, Server::chat, "addClient")},
+    {"entering: a recording", entering(Vod::free, Server::media, "createStream")},
+    {"entering: 1:1 applied for", entering(Live::oneToOne, Server::media, "connect")},
+    {"entering: 1:1 accepted", entering(Live::oneToOne, Server::media, "publish")},
+    {"watching: a channel", watching(Live::free)},
+    {"watching: 1:1", watching(Live::oneToOne)},
+    {"switching: asked for", switching()},
+    {"switching: old stream closed", switching(Server::media, "closeStream")},
+    {"switching: new chat connected", switching(Server::chat, "connect")},
+    {"switching: recordings", switchingRecordings},
+    {"broadcasting: preview", goingOnAir()},
+    {"broadcasting: media connected", goingOnAir(Server::media, "connect")},
+    {"broadcasting: published", goingOnAir(Server::media, "publish")},
+    {"broadcasting: on air", beingOnAir},
+    {"leaving: a viewer", leaving("viewer")},
+    {"leaving: the caster", leaving("caster")},
+};
+
+} // namespace
+
+/// Each of the three connections is cut, and stalled, at each stage of the user's way.
+class BadConnectionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void survives_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<Server>("server");
+        QTest::addColumn<Harm>("harm");
+        const std::pair<const char *, Server> servers[] = {
+            {"application", Server::application}, {"chat", Server::chat}, {"media", Server::media}};
+        for (const auto &[stage, scene] : stages) {
+            for (const auto &[name, server] : servers) {
+                QTest::addRow("%s, %s cut", stage, name) << scene << server << Harm::cut;
+                QTest::addRow("%s, %s stalled", stage, name) << scene << server << Harm::stall;
+            }
+        }
+    }
+
+    void survives()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(Server, server);
+        QFETCH(Harm, harm);
+        Sabotage app(server, harm);
+        scene(app);
+        AWAIT(app.hasStruck());
+        settle();
+        app.awaitAnswers();
+        if (harm == Harm::stall)
+            app.clock.leap(longestPatience);
+        app.verifySurvival();
+    }
+};
+
+QTEST_MAIN(BadConnectionsTest)
+#include "BadConnectionsTest.moc"

@@ -1,0 +1,193 @@
+#include "sandbox/world/Wire.h"
+#include "support/app/Ordeal.h"
+
+namespace Live = sandbox::Live;
+using sandbox::Participant;
+
+namespace {
+
+/// What takes the place of a sound field. Null leaves the field out.
+QList<std::pair<QString, Value>> badValues(Ordeal &app)
+{
+    return {
+        {"missing", nullptr},
+        {"list", Value::list({1, Value::record({{"id", true}})})},
+        {"number", -1e300},
+        // Just too long for a short text of AMF.
+        {"huge", QString("아주긴글\n").repeated(5'100)},
+        {"markup", QString("<h1>크게</h1><img src='%1/page/bait'>").arg(app.sandbox.addresses().site)},
+    };
+}
+
+Value withField(const Value &record, const QString &key, const Value &bad)
+{
+    Value spoilt = record.clone();
+    bad.isNull() ? spoilt.remove(key) : spoilt.set(key, bad);
+    return spoilt;
+}
+
+/// Spoils all fields but those that get the record onto the screen.
+Value withAllFields(Value record, const Value &bad, const QStringList &spared)
+{
+    const Value sound = record;
+    for (const auto &[key, field] : sound.entries()) {
+        if (!spared.contains(key))
+            record = withField(record, key, bad);
+    }
+    return record;
+}
+
+/// The record with each field spoilt in turn, and last with nearly all at once.
+std::vector<Value> variants(const Value &record, const Value &bad, const QStringList &spared)
+{
+    std::vector<Value> spoilt{bad};
+    for (const auto &[key, field] : record.entries())
+        spoilt.push_back(withField(record, key, bad));
+    spoilt.push_back(withAllFields(record, bad, spared));
+    return spoilt;
+}
+
+/// Waits until the app has drawn all that the chat server has sent.
+void catchUp(Ordeal &app)
+{
+    const auto latecomer = Participant(app.chatRoom(), "latecomer").join();
+    AWAIT(!app.viewer("latecomer").isNull());
+    app.awaitAnswers();
+    app.clock.advance(200ms);
+    app.window().grabWindow();
+    latecomer.leave();
+    AWAIT(app.viewer("latecomer").isNull());
+}
+
+void verifyHarmless(Ordeal &app)
+{
+    app.verifySurvival();
+    for (const sandbox::Request &request : app.sandbox.route("page").requests())
+        QCOMPARE_NE(request.path, "/page/bait");
+}
+
+} // namespace
+
+/// What other people and the service put on the screen is missing, mistyped, huge or markup.
+class BadRecordsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chatLinesAndViewers_data()
+    {
+        QTest::addColumn<QString>("userId");
+        QTest::newRow("viewer") << "viewer";
+        QTest::newRow("caster") << "caster";
+    }
+
+    void chatLinesAndViewers()
+    {
+        QFETCH(QString, userId);
+        Ordeal app(TestApp::Display::Window);
+        app.begin(userId);
+        userId == "caster" ? app.broadcast() : app.watch(Live::free);
+        QVERIFY(app.room());
+        sandbox::ChatRoom &room = app.chatRoom();
+        const auto guest = Participant(room, "guest").join();
+        guest.announce("recommend");
+        guest.pay(10);
+        guest.say("안녕하세요");
+        std::vector<Value> lines = Value::list(room.lines()).clone().values();
+        lines.push_back(lines.back().with({{"base64YN", "N"}}));
+        const Value viewer = room.member("guest").with({{"action", "add"}});
+        // A forged payment would bring the caster an alert for each line.
+        app.sandbox.route("checkValidDeal").answerAllWith(Value::record({{"successYN", "Y"}}));
+
+        app.finger().tap("viewCnt");
+        for (const auto &[name, bad] : badValues(app)) {
+            QStringList slotNames;
+            for (Value record : variants(viewer, bad, {"id"})) {
+                slotNames << name + QString::number(slotNames.size());
+                if (record["id"] == "guest")
+                    record.set("id", slotNames.last());
+                room.setMember(slotNames.last(), record);
+            }
+            for (const char *slot : {"freeze", "adminFreeze"})
+                room.setChatSlot(slot, bad);
+            for (const Value &line : lines) {
+                for (const Value &spoilt : variants(line, bad, {"action", "msgcode", "base64YN"}))
+                    room.addLine(spoilt);
+                catchUp(app);
+            }
+            QVERIFY(!app.viewer(slotNames.last()).isNull());
+            app.room()->audience()->userPopupOpen(app.viewer(slotNames.last()), {540, 400});
+            app.screenshot("bad-chat-" + userId + '-' + name);
+            app.finger().tap("report");
+            app.finger().tap("취소");
+            for (const QString &slot : slotNames)
+                room.setMember(slot, nullptr);
+        }
+        verifyHarmless(app);
+    }
+
+    void directoryItemsAndListedRecords()
+    {
+        Ordeal app(TestApp::Display::Window);
+        app.begin("viewer");
+        const auto show = [&](int tab, const QString &picture) {
+            app.selectTab(tab);
+            app.passTimeUntil([&] { return app.spinner().isEmpty(); }, "the list has loaded");
+            app.clock.advance(100ms);
+            app.screenshot(picture);
+        };
+        const Value item = sandbox::wire::directoryItem(app.sandbox.world(), app.sandbox.channel(Live::free));
+
+        for (const auto &[name, value] : badValues(app)) {
+            const Value bad = value;
+            const auto spoilRecords = [bad](const Value &records, const QStringList &spared) {
+                for (Value record : records.values()) {
+                    const Value spoilt = withAllFields(record, bad, spared);
+                    for (const auto &[key, field] : record.entries())
+                        record.set(key, spoilt[key]);
+                }
+            };
+            app.sandbox.applicationServer().amendDirectory([=](Value &directory) {
+                std::vector<Value> items = variants(item, bad, {"idx", "casterId"});
+                std::ranges::reverse(items);
+                directory = Value::list(items);
+            });
+            app.sandbox.route("mediaLive").amendAll([=](Value &answer) {
+                spoilRecords(answer["object"], {"viewpeloraYN"});
+            });
+            app.sandbox.route("mediaVod").amendAll([=](Value &answer) {
+                answer.set("array", Value::list(variants(answer["array"]["0"], bad, {})));
+            });
+            app.sandbox.route("info").amendAll([=](Value &answer) {
+                spoilRecords(answer["data"]["bookmarkArray"], {"toUserId"});
+                answer.set("data", withAllFields(answer["data"], bad, {"id", "bookmarkArray"}));
+            });
+            app.sandbox.route("dealLive")
+                .answerNextWith(Value::record({{"successYN", "N"}, {"message", bad}}));
+
+            show(Tab::settings, "bad-settings-" + name);
+            show(Tab::favor, "bad-favourites-" + name);
+            show(Tab::vod, "bad-vod-" + name);
+            show(Tab::live, "bad-live-" + name);
+            app.sandbox.applicationServer().amendDirectory([=](Value &directory) {
+                const QStringList spared{"idx", "casterChatServer", "partnerCode", "users", "userMax"};
+                directory = Value::list({withAllFields(item, bad, spared)});
+            });
+            app.selectTab(Tab::settings);
+            app.selectTab(Tab::live);
+            app.tapChannel(Live::free);
+            AWAIT(app.overlays().hasAlert());
+            app.screenshot("bad-alert-" + name);
+            app.agree();
+            app.watch(Live::free);
+            app.screenshot("bad-room-" + name);
+            app.pressBack();
+            app.agree();
+            app.awaitRoomGone();
+        }
+        verifyHarmless(app);
+    }
+};
+
+QTEST_MAIN(BadRecordsTest)
+#include "BadRecordsTest.moc"
