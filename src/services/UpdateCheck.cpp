@@ -51,7 +51,8 @@ bool UpdateCheck::passes(const HttpResponse &response)
         tellAndClose(noInternet);
     } else if (response.isTransportFault) {
         Shell::current().serviceCheckFault(faultRecord(ServiceFault::BadConnection));
-    } else if (answer.isNull()) {
+    } else if (answer.isNull() || (APIService::isSuccess(answer) && !answer["data"].isRecord())) {
+        // Without an environment no request can be sent, and start-up would wait for ever.
         Alerts::tell(Texts::noAnswer);
     } else if (!APIService::isSuccess(answer)) {
         tellAndClose(answer["successYN"] == "N" ? Alerts::messageOf(answer) : noInternet);

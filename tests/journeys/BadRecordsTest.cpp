@@ -1,6 +1,8 @@
 #include "sandbox/world/Wire.h"
 #include "support/app/Ordeal.h"
 
+#include <QQuickItem>
+
 namespace Live = sandbox::Live;
 using sandbox::Participant;
 
@@ -47,6 +49,11 @@ std::vector<Value> variants(const Value &record, const Value &bad, const QString
     return spoilt;
 }
 
+Value worstFirst(const std::vector<Value> &variants)
+{
+    return Value::list({variants.rbegin(), variants.rend()});
+}
+
 /// Waits until the app has drawn all that the chat server has sent.
 void catchUp(Ordeal &app)
 {
@@ -55,8 +62,17 @@ void catchUp(Ordeal &app)
     app.awaitAnswers();
     app.clock.advance(200ms);
     app.window().grabWindow();
+    QVERIFY(app.finger().find("chatList")->property("atYEnd").toBool());
     latecomer.leave();
     AWAIT(app.viewer("latecomer").isNull());
+}
+
+void draw(Ordeal &app, const QString &place, const QString &badValue)
+{
+    if (badValue == "huge")
+        app.screenshot("huge-" + place);
+    else
+        app.window().grabWindow();
 }
 
 void verifyHarmless(Ordeal &app)
@@ -117,7 +133,7 @@ private slots:
             }
             QVERIFY(!app.viewer(slotNames.last()).isNull());
             app.room()->audience()->userPopupOpen(app.viewer(slotNames.last()), {540, 400});
-            app.screenshot("bad-chat-" + userId + '-' + name);
+            draw(app, "chat-" + userId, name);
             app.finger().tap("report");
             app.finger().tap("취소");
             for (const QString &slot : slotNames)
@@ -130,11 +146,11 @@ private slots:
     {
         Ordeal app(TestApp::Display::Window);
         app.begin("viewer");
-        const auto show = [&](int tab, const QString &picture) {
+        const auto show = [&](int tab, const QString &place, const QString &badValue) {
             app.selectTab(tab);
             app.passTimeUntil([&] { return app.spinner().isEmpty(); }, "the list has loaded");
             app.clock.advance(100ms);
-            app.screenshot(picture);
+            draw(app, place, badValue);
         };
         const Value item = sandbox::wire::directoryItem(app.sandbox.world(), app.sandbox.channel(Live::free));
 
@@ -148,15 +164,13 @@ private slots:
                 }
             };
             app.sandbox.applicationServer().amendDirectory([=](Value &directory) {
-                std::vector<Value> items = variants(item, bad, {"idx", "casterId"});
-                std::ranges::reverse(items);
-                directory = Value::list(items);
+                directory = worstFirst(variants(item, bad, {"idx", "casterId"}));
             });
             app.sandbox.route("mediaLive").amendAll([=](Value &answer) {
                 spoilRecords(answer["object"], {"viewpeloraYN"});
             });
             app.sandbox.route("mediaVod").amendAll([=](Value &answer) {
-                answer.set("array", Value::list(variants(answer["array"]["0"], bad, {})));
+                answer.set("array", worstFirst(variants(answer["array"]["0"], bad, {})));
             });
             app.sandbox.route("info").amendAll([=](Value &answer) {
                 spoilRecords(answer["data"]["bookmarkArray"], {"toUserId"});
@@ -165,22 +179,23 @@ private slots:
             app.sandbox.route("dealLive")
                 .answerNextWith(Value::record({{"successYN", "N"}, {"message", bad}}));
 
-            show(Tab::settings, "bad-settings-" + name);
-            show(Tab::favor, "bad-favourites-" + name);
-            show(Tab::vod, "bad-vod-" + name);
-            show(Tab::live, "bad-live-" + name);
+            app.selectTab(Tab::settings);
+            app.awaitAnswers();
+            show(Tab::favor, "favourites", name);
+            show(Tab::vod, "vod", name);
+            show(Tab::live, "live", name);
             app.sandbox.applicationServer().amendDirectory([=](Value &directory) {
                 const QStringList spared{"idx", "casterChatServer", "partnerCode", "users", "userMax"};
                 directory = Value::list({withAllFields(item, bad, spared)});
             });
-            app.selectTab(Tab::settings);
+            show(Tab::settings, "settings", name);
             app.selectTab(Tab::live);
             app.tapChannel(Live::free);
             AWAIT(app.overlays().hasAlert());
-            app.screenshot("bad-alert-" + name);
+            draw(app, "alert", name);
             app.agree();
             app.watch(Live::free);
-            app.screenshot("bad-room-" + name);
+            draw(app, "room", name);
             app.pressBack();
             app.agree();
             app.awaitRoomGone();
