@@ -106,9 +106,12 @@ private slots:
                 if (picture->objectName().isEmpty())
                     picture->setObjectName(QString::number(++rowsMade));
             }
-            return rows->count() == 497;
+            return rows->count();
         };
-        AWAIT(scrollOn());
+        // Each batch has a wait of its own: all of them together can outlast one on a busy machine.
+        for (int count = 0; count < 497; count = rows->count())
+            AWAIT(scrollOn() > count);
+        QCOMPARE(rows->count(), 497);
         QVERIFY2(rowsMade < 40, qPrintable(QString::number(rowsMade)));
     }
 

@@ -27,12 +27,12 @@ public:
                 {Orientation::Upright, Orientation::RotatedLeft, Orientation::RotatedRight}));
         else if (roll < 10)
             m_app.pressBack();
+        else if (m_app.overlays().hasAlert())
+            answerAlert();
         else if (roll < 20)
             pressKeys();
         else if (roll < 23)
             m_random.bounded(2) ? m_app.device.showSoftKeyboard(1150) : m_app.device.hideSoftKeyboard();
-        else if (m_app.overlays().hasAlert())
-            answerAlert();
         else if (roll < 30)
             QTest::mouseClick(&m_app.window(), Qt::LeftButton, {}, anyPoint());
         else if (roll < 34)
