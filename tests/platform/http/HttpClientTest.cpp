@@ -228,5 +228,11 @@ private slots:
     }
 };
 
+// OpenSSL loses what it keeps for Qt's network thread when the process exits just as that thread ends.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libcrypto.so\n";
+}
+
 QTEST_GUILESS_MAIN(HttpClientTest)
 #include "HttpClientTest.moc"
