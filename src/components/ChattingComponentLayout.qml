@@ -35,8 +35,6 @@ ChattingSkinForMobile {
 
         onScrollRequestsChanged: {
             forceLayout();
-            // The first call only guesses at the end, as the rows there have yet to be made and measured.
-            positionViewAtEnd();
             positionViewAtEnd();
             // The first jump only guesses the heights of the rows that it brings into view.
             positionViewAtEnd();
