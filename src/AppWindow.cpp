@@ -23,6 +23,7 @@ AppWindow::AppWindow(PELORA_ANDROID &app)
     if (!m_window)
         qFatal("%s", qUtf8Printable(component.errorString()));
     m_window->setIcon(QPixmap(":/pictures/app-icon", "svg"));
+    app.tabs().applyChangesBeforeInputTo(m_window.get());
     Device::current().adoptWindow(m_window.get());
     m_window->show();
 }

@@ -118,6 +118,7 @@ bool PELORA_ANDROID::guardTab(int index)
 
 void PELORA_ANDROID::backKeyHandler()
 {
+    m_tabs.applyChanges();
     Page *page = m_tabs.activePage();
     if (m_stage.overlays()->handleBackKey() || (page && page->handleBackKey()))
         return;

@@ -9,6 +9,7 @@ Rectangle {
 
     required property BroadcastingViewPage page
     readonly property RoomScreen screen: page.screen
+    readonly property bool start_btn_on: page.role.isPreview
 
     color: "black"
 
@@ -23,7 +24,7 @@ Rectangle {
     }
     RoomRegion {
         place: layout.screen.geometry.startButton
-        visible: layout.page.role.isPreview
+        visible: layout.start_btn_on
 
         RoomStartButton {
             objectName: "startBtn"

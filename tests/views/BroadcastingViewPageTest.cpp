@@ -271,6 +271,27 @@ private slots:
         QVERIFY(!app.room()->player()->video().isMirrored());
     }
 
+    void inputThatOvertakesTheRoomCannotStrandItOnItsTab()
+    {
+        for (const bool isBackKey : {true, false}) {
+            RoomApp app("viewer", TestApp::Display::Window);
+            app.selectTab(Tab::vod);
+            const QQuickItem *liveTab = app.finger().await("라이브");
+            const QPoint onLiveTab = liveTab->mapToScene(liveTab->boundingRect().center()).toPoint();
+            grantRecording(app, Vod::free);
+
+            app.tabs().selectedStack().pushView(PageId::BroadcastingViewPage, URLManager::vod_now_data);
+            if (isBackKey) {
+                app.device.pressBack();
+            } else {
+                QMouseEvent press(QEvent::MouseButtonPress, onLiveTab, onLiveTab, Qt::LeftButton,
+                                  Qt::LeftButton, {});
+                QCoreApplication::sendEvent(&app.window(), &press);
+            }
+            QVERIFY(app.room());
+        }
+    }
+
     void goingToTheBackgroundDuringASwitchLeavesTheRoom()
     {
         RoomApp app("viewer");

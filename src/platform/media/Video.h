@@ -40,8 +40,6 @@ public:
     void setMirrored(bool isMirrored) { change(m_isMirrored, isMirrored); }
     bool isVisible() const { return m_isVisible; }
     void setVisible(bool isVisible) { change(m_isVisible, isVisible); }
-    double opacity() const { return m_opacity; }
-    void setOpacity(double opacity) { change(m_opacity, opacity); }
     /// A higher one lies on top of a lower one.
     int z() const { return m_z; }
     void setZ(int z) { change(m_z, z); }
@@ -68,6 +66,5 @@ private:
     QRectF m_geometry;
     bool m_isMirrored = false;
     bool m_isVisible = true;
-    double m_opacity = 1;
     int m_z = 0;
 };

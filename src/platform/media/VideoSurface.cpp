@@ -55,7 +55,6 @@ void VideoSurface::followVideo()
     if (m_video) {
         setPosition(m_video->geometry().topLeft());
         setSize(m_video->geometry().size());
-        setOpacity(m_video->opacity());
         setZ(m_video->z());
     }
     setVisible(m_video && m_video->isVisible());

@@ -4,7 +4,7 @@
 
 #include <QQuickItem>
 
-/// Draws a `Video`, from which it also takes its place, size, visibility, opacity and stacking order.
+/// Draws a `Video`, from which it also takes its place, size, visibility and stacking order.
 class VideoSurface : public QQuickItem
 {
     Q_OBJECT

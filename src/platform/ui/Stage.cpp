@@ -65,7 +65,6 @@ void Stage::turnTo(Orientation orientation)
     const QSize oldSize = size();
     m_orientation = orientation;
     Device::current().showAs(orientation);
-    emit orientationChanged(orientation);
     if (size() != oldSize)
         emit resized();
 }

@@ -44,7 +44,6 @@ public:
 signals:
     /// The stage is about to follow the device; a receiver prevents that by setting the flag.
     void orientationChanging(bool *isCancelled);
-    void orientationChanged(Orientation orientation);
     void resized();
 
 private:

@@ -25,17 +25,25 @@ void TabNavigator::setSelectedIndex(int index)
     emit selectedIndexChanged();
 }
 
+bool TabNavigator::eventFilter(QObject * /*watched*/, QEvent *event)
+{
+    if (event->isInputEvent())
+        applyChanges();
+    return false;
+}
+
 void TabNavigator::requestPageChange(Slide slide)
 {
     if (slide != noSlide)
         m_slide = slide;
     if (!std::exchange(m_isChangeRequested, true))
-        QMetaObject::invokeMethod(this, &TabNavigator::changePage, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TabNavigator::applyChanges, Qt::QueuedConnection);
 }
 
-void TabNavigator::changePage()
+void TabNavigator::applyChanges()
 {
-    m_isChangeRequested = false;
+    if (!std::exchange(m_isChangeRequested, false))
+        return;
     const Slide slide = std::exchange(m_slide, noSlide);
     PageStack &shown = selectedStack();
     if (m_activePage && shown.top().page != m_activePage) {

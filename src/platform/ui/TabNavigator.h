@@ -30,6 +30,11 @@ public:
 
     Page *activePage() const { return m_activePage; }
 
+    /// Has the pages follow now. Input must not reach a page that is already on its way out, so this comes
+    /// before any that bypasses the watched window. Never call it from a page.
+    void applyChanges();
+    void applyChangesBeforeInputTo(QObject *window) { window->installEventFilter(this); }
+
 signals:
     void selectedIndexChanged();
     void activePageChanged();
@@ -37,8 +42,8 @@ signals:
     void aboutToSlide(Slide slide);
 
 private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void requestPageChange(Slide slide);
-    void changePage();
     void dropPages(const std::function<bool(const Page &)> &isKept);
 
     const PageMaker m_makePage;

@@ -8,6 +8,9 @@ RoomBar {
     id: bar
 
     readonly property ChattingComponent chat: page.audience.chatComponent
+    readonly property string chat_lock_on: "lock-fill"
+    readonly property string chat_lock_off: "unlock-fill"
+    readonly property string chat_lock_icon: chat.casterFreeze ? chat_lock_on : chat_lock_off
 
     Row {
         x: Theme.spaceM
@@ -45,7 +48,7 @@ RoomBar {
         visible: bar.page.role.hasChat && bar.page.role.isCaster
         enabled: bar.page.buttonActivity
         text: bar.chat.casterFreeze ? "채팅허용" : "채팅잠금"
-        iconName: bar.chat.casterFreeze ? "lock-fill" : "unlock-fill"
+        iconName: bar.chat_lock_icon
         onClicked: bar.chat.chatFreeze()
     }
 

@@ -41,7 +41,8 @@ RoomGeometry stackedUpright(const RoomConditions &conditions)
     return room;
 }
 
-RoomGeometry laidOverVideo(const RoomConditions &conditions)
+/// In landscape all else lies over the video.
+RoomGeometry setHozontalView(const RoomConditions &conditions)
 {
     const QSize page(conditions.screen.height(), conditions.screen.width() - conditions.statusBarHeight);
     const int frameWidth = page.height() * 4 / 3;
@@ -78,7 +79,7 @@ RoomGeometry laidOverVideo(const RoomConditions &conditions)
 
 RoomGeometry RoomGeometry::of(const RoomConditions &conditions)
 {
-    RoomGeometry room = conditions.isLandscape ? laidOverVideo(conditions) : stackedUpright(conditions);
+    RoomGeometry room = conditions.isLandscape ? setHozontalView(conditions) : stackedUpright(conditions);
     if (conditions.keyboardTop) {
         room.tabContents = room.chat =
             QRectF(0, 0, room.topArea.width(), *conditions.keyboardTop - conditions.statusBarHeight);

@@ -7,6 +7,8 @@ import Pelora.Views
 RoomBar {
     id: bar
 
+    readonly property string btn_rotation_icon: page.rotationLock.autoOrientBoo ? "rotation_on" : "rotation_off"
+
     BarButton {
         id: exit
 
@@ -68,7 +70,7 @@ RoomBar {
             objectName: "broRotationIconBtn"
             visible: bar.page.role.isLiveViewer || bar.page.role.isVodViewer
             text: "화면 회전"
-            iconName: bar.page.rotationLock.autoOrientBoo ? "rotation_on" : "rotation_off"
+            iconName: bar.btn_rotation_icon
             iconSize: 64
             onClicked: bar.page.rotationLock.broadRotationClick()
         }
