@@ -3,10 +3,12 @@
 #include "utils/GlobalFunctions.h"
 #include "utils/URLManager.h"
 
-Value blockFields(const Value &toUserIdx, const QString &type, const QString &message)
+namespace {
+
+Value block(const Value &common, const Value &toUserIdx, const QString &type, const QString &message)
 {
     const ChannelRef channel = URLManager::channel_now_data;
-    return GlobalFunctions::returnCommonParams().with({
+    return common.with({
         {"param[action]", "write"},
         {"param[set][mediaCode]", channel ? channel->idx : QString()},
         {"param[set][type]", type},
@@ -15,4 +17,17 @@ Value blockFields(const Value &toUserIdx, const QString &type, const QString &me
         {"param[set][message]", message},
         {"param[set][memoAdmin]", ""},
     });
+}
+
+} // namespace
+
+Value blockFields(const Value &toUserIdx, const QString &type, const QString &message)
+{
+    return block(GlobalFunctions::returnCommonParams(), toUserIdx, type, message);
+}
+
+Value kickFields(const Value &toUserIdx, const QString &type, const QString &message)
+{
+    const Value common = GlobalFunctions::returnCommonParams().with({{"param[set][toUserIdx]", toUserIdx}});
+    return block(common, toUserIdx, type, message);
 }

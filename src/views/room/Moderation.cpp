@@ -83,7 +83,7 @@ void Moderation::setKickout(const Value &record, const QString &type, const QStr
 {
     // The answer to a payment check may name the payer by his id alone.
     const bool lacksIdx = type == "heartban" && record["idx"].toText().isEmpty();
-    const Value fields = blockFields((lacksIdx ? slotOf(record) : record)["idx"], type, message);
+    const Value fields = kickFields((lacksIdx ? slotOf(record) : record)["idx"], type, message);
     send("block", fields, [this, record, type](const Value &answer) {
         if (APIService::isSuccess(answer)) {
             Alerts::tell("강퇴가 정상적으로 이루어 졌습니다.");

@@ -186,6 +186,10 @@ private slots:
         QCOMPARE(fields["param[set][type]"], "bugban");
         QCOMPARE(fields["param[set][message]"], "부정접속으로 강퇴 되었습니다.");
         QCOMPARE(fields["param[set][toUserIdx]"].toInt(), app.sandbox.account("intruder").idx);
+        // A kick from the room names its target before the rest of the ban.
+        const auto ownFields = std::ranges::find_if(
+            fields.entries(), [](const Value::Entry &field) { return field.key.startsWith("param"); });
+        QCOMPARE(ownFields->key, "param[set][toUserIdx]");
     }
 
     void aForgerNamedByHisIdAloneIsKickedByHisNumber()
