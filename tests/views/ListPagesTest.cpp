@@ -252,6 +252,18 @@ private slots:
         list.init();
         awaitLoad(app);
         QCOMPARE(ids(list.rows(), "casterId"), "mukbo bomnal sumin caster");
+
+        // The empty panel follows each choice, so that it never lies behind rows.
+        app.sandbox.route("mediaLive").answerNextWith(Value::record({{"successYN", "Y"}}));
+        list.orderByChangeHandler(0);
+        list.init();
+        awaitLoad(app);
+        QVERIFY(list.hasNoResult());
+        list.orderByChangeHandler(2);
+        QVERIFY(!list.hasNoResult());
+        QCOMPARE(list.rows()->count(), 8);
+        list.orderByChangeHandler(0);
+        QVERIFY(list.hasNoResult());
     }
 
     void aRemovalThatCannotBeMadeChangesNoBookmark()
