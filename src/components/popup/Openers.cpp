@@ -38,9 +38,16 @@ void open(QPointer<Popup> &slot, Popup *popup, SharedObj::CloseHandler closed)
 
 void SharedObj::nativeTextinputDigStart(const QString &message, CloseHandler closed)
 {
-    const QSizeF screen = Stage::current().size();
+    Stage &stage = Stage::current();
+    const QSizeF screen = stage.size();
     open(popup_pwd, new MyPopupComponent(message, MyPopupComponent::State::pwd), std::move(closed));
     popup_pwd->place(screen, 0.8 * screen.width(), 0.3 * screen.height());
+    // The screen may turn while the prompt is open: it keeps its size and is centred again, so that
+    // its buttons stay on the screen.
+    QObject::connect(&stage, &Stage::resized, popup_pwd, [popup = popup_pwd.data(), &stage] {
+        const QSizeF card = popup->geometry().size();
+        popup->place(stage.size(), card.width(), card.height());
+    });
 }
 
 void SharedObj::openMyAlertForList(const QString &title, const QList<Option> &rows, CloseHandler closed)

@@ -1,4 +1,5 @@
 #include "components/popup/listSelectPopUp.h"
+#include "platform/ui/Stage.h"
 #include "support/app/TestApp.h"
 #include "utils/Alerts.h"
 #include "utils/SharedObj.h"
@@ -30,7 +31,12 @@ private slots:
         app.screenshot("popup-password");
         finger.pressKey(Qt::Key_Return);
         QVERIFY(m_results.isEmpty());
+        // Turned on its side, the prompt still shows its buttons.
+        Stage::current().setAspectRatio(Stage::AspectRatio::Landscape);
+        QCOMPARE(SharedObj::popup_pwd->geometry(), QRectF(528, 252, 864, 576));
+        app.screenshot("popup-password-turned");
         finger.tap("확인");
+        Stage::current().setAspectRatio(Stage::AspectRatio::Portrait);
 
         SharedObj::nativeTextinputDigStart("비밀번호를 입력하세요", keepResult(this));
         finger.tap("취소");
