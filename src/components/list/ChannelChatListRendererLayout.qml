@@ -47,7 +47,6 @@ Item {
         text: row.sendMsg
         color: row.chatColor
         font.pixelSize: Theme.fontLabel
-        font.bold: row.action !== "msg"
         elide: Text.ElideNone
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignLeft
