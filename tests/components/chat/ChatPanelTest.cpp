@@ -91,6 +91,19 @@ private slots:
         saveScreen(screen.scene.window(), "chat-small");
     }
 
+    void passesOnAServersDisplayMessage()
+    {
+        ChatVisit visit;
+        QStringList displays;
+        QObject::connect(
+            &visit.chat, &ChattingComponent::send_display_message,
+            [&](const DataObjectEvent<DisplayMessage> &event) { displays << event.obj.displayMsg; });
+        visit.enter();
+        visit.room().addLine(Value::record({{"action", "display"}, {"msg", "점검 안내"}}));
+        visit.lines();
+        QCOMPARE(displays, QStringList{"점검 안내"});
+    }
+
     void sendsWhatWasTypedAndKeepsTheFocus()
     {
         ChatVisit visit;
