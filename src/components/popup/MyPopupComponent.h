@@ -9,6 +9,8 @@ class MyPopupComponent : public Popup
     QML_ELEMENT
     QML_UNCREATABLE("Opened by SharedObj")
     Q_PROPERTY(QString message MEMBER m_message CONSTANT)
+    /// Carried for openers to come: none sets it, and the layout does not show it.
+    Q_PROPERTY(QString title MEMBER m_title NOTIFY titleChanged)
     Q_PROPERTY(bool hasInput READ hasInput CONSTANT)
     Q_PROPERTY(bool hasConfirm READ hasConfirm CONSTANT)
     Q_PROPERTY(bool hasCancel READ hasCancel CONSTANT)
@@ -28,10 +30,12 @@ public:
     Q_INVOKABLE void confirm();
 
 signals:
+    void titleChanged();
     void inputNumChanged();
 
 private:
     QString m_message;
+    QString m_title;
     State m_state;
     QString m_labelText;
     QString m_inputNum;
