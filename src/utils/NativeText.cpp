@@ -63,28 +63,32 @@ void NativeText::setFontSize(int size)
 
 int NativeText::selectionActiveIndex() const
 {
-    return m_field->property("cursorPosition").toInt();
+    return m_field ? m_field->property("cursorPosition").toInt() : 0;
 }
 
 int NativeText::selectionAnchorIndex() const
 {
+    if (!m_field)
+        return 0;
     const int start = m_field->property("selectionStart").toInt();
     return start == selectionActiveIndex() ? m_field->property("selectionEnd").toInt() : start;
 }
 
 void NativeText::assignFocus()
 {
-    m_field->forceActiveFocus();
+    if (m_field)
+        m_field->forceActiveFocus();
 }
 
 void NativeText::selectRange(int anchor, int active)
 {
-    QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, anchor), Q_ARG(int, active));
+    if (m_field)
+        QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, anchor), Q_ARG(int, active));
 }
 
 void NativeText::freeze()
 {
-    if (!window())
+    if (!window() || !m_field)
         return;
     const QImage screen = window()->grabWindow();
     const qreal ratio = screen.devicePixelRatio();
@@ -96,6 +100,8 @@ void NativeText::freeze()
 
 void NativeText::unfreeze()
 {
+    if (!m_field)
+        return;
     m_snapshot = {};
     m_field->setVisible(true);
     update();
@@ -103,6 +109,8 @@ void NativeText::unfreeze()
 
 void NativeText::paint(QPainter *painter)
 {
+    if (!m_field)
+        return;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->drawImage(QRectF(m_field->position(), m_field->size()), m_snapshot);
     if (m_borderThickness > 0) {
@@ -115,8 +123,16 @@ void NativeText::paint(QPainter *painter)
 void NativeText::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickPaintedItem::itemChange(change, data);
-    if (change == ItemSceneChange && data.window)
+    if (change != ItemSceneChange)
+        return;
+    if (data.window) {
+        m_wasOnScreen = true;
         render();
+    } else if (m_wasOnScreen && m_field) {
+        m_field->setVisible(false);
+        m_field->deleteLater();
+        m_field.clear();
+    }
 }
 
 void NativeText::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -130,12 +146,13 @@ void NativeText::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
 
 void NativeText::pass(const char *name, const QVariant &value)
 {
-    QQmlProperty::write(m_field, name, value);
+    if (m_field)
+        QQmlProperty::write(m_field, name, value);
 }
 
 void NativeText::render()
 {
-    if (!window())
+    if (!window() || !m_field)
         return;
 
     const auto font = m_field->property("font").value<QFont>();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickPaintedItem>
 
 /// Wraps a bare text field and draws a border around it. Its height follows from the font and the lines.
-/// The field's signals, for changes, focus and keys, are those of `field()`.
+/// The field's signals, for changes, focus and keys, are those of `field()`. Taken off the screen, the
+/// wrapper lets its field go for good: `field()` is then null, and the wrapper does nothing more.
 class NativeText : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -57,7 +59,8 @@ private:
     void render();
 
     const uint m_lines;
-    QQuickItem *m_field = nullptr;
+    QPointer<QQuickItem> m_field;
+    bool m_wasOnScreen = false;
     uint m_borderThickness = 0;
     uint m_borderColor = 0;
     uint m_borderCornerSize = 0;

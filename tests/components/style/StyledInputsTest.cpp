@@ -132,6 +132,17 @@ private slots:
         QCOMPARE(firstLine(), before);
         text.unfreeze();
         QVERIFY(firstLine() != before);
+
+        // Off the screen the field goes for good, and the wrapper stays harmless.
+        const QPointer<QQuickItem> field = text.field();
+        text.setParentItem(nullptr);
+        QVERIFY(!text.field());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!field);
+        text.setParentItem(scene.root());
+        text.setText("다시");
+        text.freeze();
+        QCOMPARE(text.selectionActiveIndex(), 0);
     }
 };
 
