@@ -31,7 +31,10 @@ ChattingSkinForMobile {
         reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
 
-        delegate: ChannelChatListRendererLayout { width: chatList.width }
+        delegate: ChannelChatListRendererLayout {
+            width: chatList.width
+            singleLine: !panel.chat.chatSize
+        }
 
         onScrollRequestsChanged: {
             forceLayout();

@@ -15,6 +15,8 @@ Item {
     required property string userId
     required property string userNick
     required property color userColor
+    /// In the shrunk panel a line keeps to one row, so that none shows in part.
+    property bool singleLine: false
 
     readonly property int lineHeight: 52
     readonly property int padding: 6
@@ -47,7 +49,8 @@ Item {
         text: row.sendMsg
         color: row.chatColor
         font.pixelSize: Theme.fontLabel
-        elide: Text.ElideNone
+        elide: row.singleLine ? Text.ElideRight : Text.ElideNone
+        maximumLineCount: row.singleLine ? 1 : undefined
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignTop
