@@ -8,6 +8,7 @@ PlainLabel {
     property alias iconName: icon.name
 
     leftPadding: icon.width + Theme.spaceXs
+    maximumLineCount: 1
     visible: text !== ""
     color: Theme.textMuted
     font.pixelSize: Theme.fontTiny + 2

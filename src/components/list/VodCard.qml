@@ -89,6 +89,7 @@ SkinButton {
                 id: price
 
                 height: parent.height
+                maximumLineCount: 1
                 text: card.purchase_txt
                 color: card.purchase_txt_color
                 font.pixelSize: Theme.fontTiny + 2
