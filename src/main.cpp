@@ -3,11 +3,14 @@
 #include "configure/Config.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/SingleInstance.h"
+#include "skin/base/Fonts.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
+
+#include <thread>
 
 namespace {
 
@@ -87,6 +90,13 @@ int main(int argc, char **argv)
     case SingleInstance::Outcome::NoAnswer:
         fail("Another pelora uses " + options.dataDirectory + " and does not answer.");
     }
+
+    // Setting up the fonts is a good part of the start. It runs beside the rest, and what needs a font first
+    // waits for it.
+    const std::jthread fonts([] {
+        Fonts::myFont();
+        Fonts::myFont2();
+    });
 
     DesktopDevice device({Config::APP_ID, Config::APP_VERSION}, options.dataDirectory);
     if (options.hasTestCamera)
