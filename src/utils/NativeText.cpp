@@ -125,10 +125,10 @@ void NativeText::itemChange(ItemChange change, const ItemChangeData &data)
     QQuickPaintedItem::itemChange(change, data);
     if (change != ItemSceneChange)
         return;
+    // Only a wrapper that was on the screen hears that it has none.
     if (data.window) {
-        m_wasOnScreen = true;
         render();
-    } else if (m_wasOnScreen && m_field) {
+    } else if (m_field) {
         m_field->setVisible(false);
         m_field->deleteLater();
         m_field.clear();

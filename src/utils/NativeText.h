@@ -60,7 +60,6 @@ private:
 
     const uint m_lines;
     QPointer<QQuickItem> m_field;
-    bool m_wasOnScreen = false;
     uint m_borderThickness = 0;
     uint m_borderColor = 0;
     uint m_borderCornerSize = 0;
