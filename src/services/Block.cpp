@@ -5,6 +5,7 @@
 
 namespace {
 
+/// A field that `common` already holds keeps its place there.
 Value block(const Value &common, const Value &toUserIdx, const QString &type, const QString &message)
 {
     const ChannelRef channel = URLManager::channel_now_data;
