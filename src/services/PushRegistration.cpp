@@ -4,6 +4,7 @@
 #include "platform/device/Device.h"
 #include "services/APIService.h"
 #include "services/AutoLogin.h"
+#include "services/Shell.h"
 #include "utils/Alerts.h"
 #include "utils/GlobalFunctions.h"
 #include "utils/GlobalVars.h"
@@ -21,7 +22,7 @@ void PushRegistration::registGCM()
     if (answer.contains("registrationID:"))
         takeToken(answer.section(':', 1));
     else
-        m_autoLogin.run();
+        report(GlobalVars::DEVICE_TOKEN);
 }
 
 void PushRegistration::unregistGCM()
@@ -36,9 +37,10 @@ void PushRegistration::takeToken(const QString &token)
     report(token);
 }
 
+// During start-up the token goes with the automatic login; afterwards a login would be a second one.
 void PushRegistration::report(const QString &token)
 {
-    if (!GlobalVars::mainComp)
+    if (Shell::current().isStartingUp())
         return m_autoLogin.run();
     APIService::send("setAppToken", GlobalFunctions::returnCommonParams().with({{"device[token]", token}}),
                      {this, [](const Value &answer) { Alerts::tellMessage(answer); }},

@@ -5,7 +5,7 @@
 class AutoLogin;
 
 /// Registers for push messages and gets the token to the service: with the automatic login during start-up,
-/// and with a request of its own afterwards.
+/// and with a request of its own afterwards, also when the registration has brought no token.
 class PushRegistration : public QObject
 {
     Q_OBJECT

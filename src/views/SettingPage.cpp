@@ -18,12 +18,9 @@ SettingPage::SettingPage(PageStack &navigator)
     initView();
     getSharedObj();
 
-    // A save can run the automatic login, which switches itself off when no password is stored.
+    // The automatic login of start-up switches itself off when no password is stored.
     connect(&Shell::current(), &Shell::autoLoginComp, this, &SettingPage::getSharedObj);
-    connect(&Device::current(), &Device::wentToBackground, this, [this] {
-        m_litRow = -1;
-        emit litRowChanged();
-    });
+    connect(&Device::current(), &Device::wentToBackground, this, &SettingPage::initView);
 }
 
 void SettingPage::activated()
@@ -49,6 +46,14 @@ void SettingPage::menuClick(const QString &link)
         m_header.moveItemPage();
     else
         URLManager::openPage(link);
+}
+
+void SettingPage::rollOver(int index)
+{
+    NaviList row = *m_menu.at(index);
+    if (std::exchange(row.isRolledOver, true))
+        return;
+    m_menu.replace(index, row);
 }
 
 void SettingPage::setSwitch(int index, bool isOn)

@@ -28,8 +28,6 @@ class SettingPage : public FirstPage
     QML_UNCREATABLE("Made by the application")
     Q_PROPERTY(AccountHeader *header READ header CONSTANT)
     Q_PROPERTY(Rows *menu READ menu CONSTANT)
-    /// The menu row that the pointer has rolled over last; none after a stay in the background.
-    Q_PROPERTY(int litRow MEMBER m_litRow NOTIFY litRowChanged)
     Q_PROPERTY(Rows *switches READ switches CONSTANT)
     /// The user has saved, and has changed no switch since.
     Q_PROPERTY(bool isSaved READ isSaved NOTIFY savedChanged)
@@ -49,11 +47,12 @@ public:
     QString versionLine() const;
 
     Q_INVOKABLE void menuClick(const QString &link);
+    /// The pointer has come onto a menu row, which stays lit until the application goes to the background.
+    Q_INVOKABLE void rollOver(int index);
     Q_INVOKABLE void setSwitch(int index, bool isOn);
     Q_INVOKABLE void setSharedObj();
 
 signals:
-    void litRowChanged();
     void savedChanged();
 
 private:
@@ -63,7 +62,6 @@ private:
 
     AccountHeader m_header;
     RowModel<NaviList> m_menu;
-    int m_litRow = -1;
     RowModel<SettingSwitch> m_switches;
     bool m_isSaved = false;
 };

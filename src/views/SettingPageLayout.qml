@@ -32,9 +32,11 @@ PageFrame {
                 model: layout.page.menu
 
                 NaviListLayout {
+                    required property bool isRolledOver
+
                     Layout.fillWidth: true
-                    titleColor: index === layout.page.litRow ? Theme.accent : layout.label_color
-                    onHoveredChanged: if (hovered) layout.page.litRow = index
+                    titleColor: isRolledOver ? Theme.accent : layout.label_color
+                    onHoveredChanged: if (hovered) layout.page.rollOver(index)
                     onClicked: layout.page.menuClick(link)
                 }
             }

@@ -1,4 +1,5 @@
 #include "support/app/TestApp.h"
+#include "utils/SharedObj.h"
 #include "utils/Texts.h"
 #include "utils/URLManager.h"
 
@@ -48,11 +49,15 @@ private slots:
         finger.tap("설정");
         finger.await("loginPrompt");
         app.screenshot("settings-guest");
-        finger.tap("공지사항");
-        QCOMPARE(finger.find("공지사항")->property("color"), QColor(0xF71D7E));
+        const QString rows[] = {"마이펠로라", "공지사항"};
+        for (const QString &row : rows)
+            finger.tap(row);
+        for (const QString &row : rows)
+            QCOMPARE(finger.find(row)->property("color"), QColor(0xF71D7E));
         app.device.goToBackground();
         app.device.comeToForeground();
-        QCOMPARE(finger.find("공지사항")->property("color"), QColor(0x606366));
+        for (const QString &row : rows)
+            QCOMPARE(finger.find(row)->property("color"), QColor(0x606366));
         app.device.openedUrls.clear();
 
         finger.tap("loginPrompt");
@@ -114,11 +119,41 @@ private slots:
         QVERIFY(isOn(again, "autoLogin") && isOn(again, "auto3g4g"));
         QVERIFY(!isOn(again, "autoRotation") && !isOn(again, "autoPush"));
 
-        // Like a desktop, this phone gets no push id; the save is confirmed all the same.
+        // Like a desktop, this phone gets no push id; the service hears of the empty one.
         again.tap("autoPush");
         again.tap("saveButton");
+        app.answer("푸쉬 알람을 받지 않습니다.");
         again.await("저장됨");
         app.screenshot("settings-saved");
+    }
+
+    void aChoiceSavedAfterStartUpStaysAsSaved()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.start();
+        Finger finger = app.finger();
+        finger.tap("설정");
+        finger.tap("loginPrompt");
+        finger.tap("formAutoLogin");
+        finger.fill("userId", "viewer");
+        finger.fill("userPw", "sandbox");
+        finger.tap("loginButton");
+        awaitLiveList(app);
+        const int linksAfterTheLogin = 2;
+        AWAIT_EQ(app.sandbox.route("link").count(), linksAfterTheLogin);
+
+        finger.tap("설정");
+        QVERIFY(!isOn(finger, "autoLogin"));
+        finger.tap("autoLogin");
+        finger.tap("saveButton");
+        QCOMPARE(app.spinner(), "");
+        app.answer("푸쉬 알람을 받지 않습니다.");
+        finger.await("저장됨");
+        QVERIFY(isOn(finger, "autoLogin"));
+        QCOMPARE(SharedObj::getLoginInfo().get("autoLogin"), true);
+        QCOMPARE(app.sandbox.route("setAppToken").lastFields()["device[token]"], Value(""));
+        QCOMPARE(app.sandbox.route("login").count(), 1);
+        QCOMPARE(app.sandbox.route("link").count(), linksAfterTheLogin);
     }
 
     void viewerGoesThroughTheMenuToAStoreAndLogsOut()

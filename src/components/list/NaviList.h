@@ -12,6 +12,7 @@ struct NaviList {
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString arrowImg READ arrowImg)
     Q_PROPERTY(bool bg MEMBER bg)
+    Q_PROPERTY(bool isRolledOver MEMBER isRolledOver)
 
 public:
     QString arrowImg() const;
@@ -23,4 +24,6 @@ public:
     QString title;
     /// The highlight shows.
     bool bg = false;
+    /// The pointer has been on it.
+    bool isRolledOver = false;
 };
