@@ -27,12 +27,18 @@ void AutoLogin::run()
 
 bool AutoLogin::isPending() const
 {
-    return isChosen() && !m_wasRefused && !GlobalVars::mainComp && !URLManager::isLoggedIn();
+    return isChosen() && !m_isGivenUp && !GlobalVars::mainComp && !URLManager::isLoggedIn();
 }
 
-void AutoLogin::logIn(const QString &password)
+void AutoLogin::logIn(KeyStore::Outcome outcome, const QString &password)
 {
     LocalStore &store = SharedObj::getLoginInfo();
+    if (outcome == KeyStore::Outcome::Unavailable) {
+        // The password is still there, for the next start, when the key store may be back.
+        m_isGivenUp = true;
+        emit Shell::current().autoLoginRefused();
+        return requestLinks();
+    }
     if (password.isNull()) {
         store.set("autoLogin", false);
         emit Shell::current().autoLoginComp();
@@ -62,7 +68,7 @@ void AutoLogin::loginResultHandler(const Value &answer)
         GlobalFunctions::acceptLogin(answer);
         emit Shell::current().autoLoginComp();
     } else {
-        m_wasRefused = true;
+        m_isGivenUp = true;
         Alerts::tellMessage(answer);
         emit Shell::current().autoLoginRefused();
     }

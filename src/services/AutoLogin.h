@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Value.h"
+#include "platform/store/KeyStore.h"
 
 #include <QObject>
 
@@ -18,9 +19,10 @@ signals:
     void ended();
 
 private:
-    void logIn(const QString &password);
+    void logIn(KeyStore::Outcome outcome, const QString &password);
     void loginResultHandler(const Value &answer);
     void requestLinks();
 
-    bool m_wasRefused = false;
+    /// Refused, or put off because the key store cannot be reached: the user goes on as a guest.
+    bool m_isGivenUp = false;
 };

@@ -64,7 +64,7 @@ public:
 signals:
     /// The automatic login has succeeded, or was dropped for want of a password.
     void autoLoginComp();
-    /// It was refused: the user goes on as a guest.
+    /// It was refused, or cannot be made this time: the user goes on as a guest.
     void autoLoginRefused();
     void startUpEnded();
 

@@ -40,6 +40,11 @@ LocalStore &SharedObj::getLoginInfo()
         Device &device = Device::current();
         loginStore =
             std::make_unique<LocalStore>(device.dataDirectory(), "nubix-loginData", device.keyStore());
+        // The password is its one protected value, and only the system's key store may hold it.
+        QObject::connect(loginStore.get(), &LocalStore::protectedValueLost, [] {
+            qWarning("The password is not kept, so the next start will not log in by itself: no system key "
+                     "store (a key ring or a wallet on the session bus) answers.");
+        });
     }
     return *loginStore;
 }

@@ -1,7 +1,9 @@
 #include "configure/Config.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/store/LocalStore.h"
 #include "support/app/TestApp.h"
 #include "support/device/DesktopUser.h"
+#include "support/device/FakeKeyStore.h"
 #include "support/peers/ChildProcess.h"
 #include "utils/SharedObj.h"
 #include "utils/URLManager.h"
@@ -154,6 +156,35 @@ private slots:
         QCOMPARE(sandbox.route("login").lastFields()["param[pw]"], Value(password));
         QVERIFY(user.hasOnDisk("viewer") && !user.hasOnDisk(password.toUtf8()));
         QCOMPARE(pelora.complaints(), "");
+    }
+
+    void aKeyRingThatIsAwayAtTheStartPutsTheAutomaticLoginOffOnce()
+    {
+        sandbox::Sandbox sandbox;
+        sandbox.account("viewer").password = password;
+        DesktopUser user;
+        DesktopSession session(user);
+        AWAIT(session.isReady());
+        ChildProcess login(QCoreApplication::applicationFilePath(),
+                           {loginOption, sandbox.envUrl(), user.dataDirectory}, user.environment());
+        QVERIFY2(login.succeeds(), login.output());
+        const int linksSoFar = sandbox.route("link").count();
+
+        session.freezeKeyRing();
+        std::optional<Pelora> pelora(std::in_place, user, sandbox.envUrl());
+        AWAIT(sandbox.route("link").count() > linksSoFar && sandbox.route("mediaLive").count() > 0);
+        QCOMPARE(sandbox.route("login").count(), 1);
+        pelora->stop();
+        FakeKeyStore keys;
+        const LocalStore store(user.dataDirectory, "nubix-loginData", keys);
+        QCOMPARE(store.get("autoLogin"), true);
+        QVERIFY(!store.get("pw").isNull());
+
+        session.thawKeyRing();
+        pelora.emplace(user, sandbox.envUrl());
+        AWAIT_EQ(sandbox.route("login").count(), 2);
+        QCOMPARE(sandbox.route("login").lastFields()["param[pw]"], Value(password));
+        QCOMPARE(pelora->complaints(), "");
     }
 };
 

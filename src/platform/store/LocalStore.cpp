@@ -48,7 +48,7 @@ void LocalStore::setProtected(const QString &key, const QString &text)
     }
 }
 
-void LocalStore::getProtected(const QString &key, Callback<const QString &> answer)
+void LocalStore::getProtected(const QString &key, Callback<KeyStore::Outcome, const QString &> answer)
 {
     if (!m_box && (m_values.contains(key) || m_waitingWrites.contains(key))) {
         m_waitingReads.emplace_back(key, std::move(answer));
@@ -69,11 +69,15 @@ void LocalStore::save() const
         qWarning("Cannot write %s: %s", qUtf8Printable(m_path), qUtf8Printable(file.errorString()));
 }
 
-void LocalStore::answerLater(const QString &key, const Callback<const QString &> &answer)
+void LocalStore::answerLater(const QString &key, const Callback<KeyStore::Outcome, const QString &> &answer)
 {
+    using enum KeyStore::Outcome;
     const QString text = m_box ? m_box->open(m_values[key].toText()) : QString();
+    const KeyStore::Outcome outcome = !text.isNull()                               ? Done
+                                      : m_isKeyStoreAway && m_values.contains(key) ? Unavailable
+                                                                                   : NotFound;
     QMetaObject::invokeMethod(
-        this, [answer, text] { answer(text); }, Qt::QueuedConnection);
+        this, [answer, outcome, text] { answer(outcome, text); }, Qt::QueuedConnection);
 }
 
 // Each store has a key of its own, which the key store knows by the path of the file.
@@ -86,6 +90,7 @@ void LocalStore::fetchKey()
 void LocalStore::keyReadHandler(KeyStore::Outcome outcome, const QByteArray &key)
 {
     m_box = SecretBox::withKey(key);
+    m_isKeyStoreAway = outcome == KeyStore::Outcome::Unavailable;
     // A key store that does not answer may well hold a key, which a new one must not replace.
     if (m_box || outcome == KeyStore::Outcome::Unavailable || m_waitingWrites.isEmpty()) {
         finishProtectedWork();
@@ -104,9 +109,11 @@ void LocalStore::finishProtectedWork()
 {
     m_isFetchingKey = false;
     const auto writes = std::exchange(m_waitingWrites, {});
-    if (m_box) {
-        for (const auto &[key, text] : writes.asKeyValueRange())
+    for (const auto &[key, text] : writes.asKeyValueRange()) {
+        if (m_box)
             setProtected(key, text);
+        else
+            emit protectedValueLost(key);
     }
     for (const auto &[key, answer] : std::exchange(m_waitingReads, {}))
         answerLater(key, answer);

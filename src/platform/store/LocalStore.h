@@ -20,16 +20,22 @@ public:
     /// Null removes the key.
     void set(const QString &key, const Value &value);
 
-    /// Stores the text encrypted, with a key held by the key store. With no key store nothing is stored and
-    /// an earlier value is gone. The last write of a key wins, whenever the key store answers.
-    /// The null string removes the key.
+    /// Stores the text encrypted, with a key held by the key store. With no key store nothing is stored, an
+    /// earlier value is gone and `protectedValueLost` follows. The last write of a key wins, whenever the key
+    /// store answers. The null string removes the key.
     void setProtected(const QString &key, const QString &text);
-    /// Answers from the event loop; with the null string when the key is absent or cannot be decrypted.
-    void getProtected(const QString &key, Callback<const QString &> answer);
+    /// Answers from the event loop: `Done` with the text; `NotFound` with the null string when the key is
+    /// absent or cannot be decrypted; `Unavailable` with it when a value is stored but the key store cannot
+    /// be reached now, which leaves the value as it is.
+    void getProtected(const QString &key, Callback<KeyStore::Outcome, const QString &> answer);
+
+signals:
+    /// A protected value was not stored, for want of a key store that answers.
+    void protectedValueLost(const QString &key);
 
 private:
     void save() const;
-    void answerLater(const QString &key, const Callback<const QString &> &answer);
+    void answerLater(const QString &key, const Callback<KeyStore::Outcome, const QString &> &answer);
 
     void fetchKey();
     void keyReadHandler(KeyStore::Outcome outcome, const QByteArray &key);
@@ -41,7 +47,8 @@ private:
     KeyStore &m_keyStore;
     std::optional<SecretBox> m_box;
     bool m_isFetchingKey = false;
+    bool m_isKeyStoreAway = false;
     /// What waits for the key store's answer, by key.
     QHash<QString, QString> m_waitingWrites;
-    std::vector<std::pair<QString, Callback<const QString &>>> m_waitingReads;
+    std::vector<std::pair<QString, Callback<KeyStore::Outcome, const QString &>>> m_waitingReads;
 };

@@ -18,8 +18,11 @@ int runApplication(const QString &action, const QString &directory)
     LocalStore store(directory, "login", device.keyStore());
     if (action == "--store")
         store.setProtected("pw", password);
-    const auto print = [&](const QString &text) {
-        std::fputs(text.isNull() ? "nothing" : qUtf8Printable(text), stdout);
+    const auto print = [&](KeyStore::Outcome outcome, const QString &text) {
+        const QString said = outcome == KeyStore::Outcome::Unavailable ? "unreachable"
+                             : text.isNull()                           ? "nothing"
+                                                                       : text;
+        std::fputs(qUtf8Printable(said), stdout);
         device.exitApplication();
     };
     store.getProtected("pw", {&device, print});
@@ -60,7 +63,9 @@ private slots:
         QCOMPARE(run(user, "--read"), password);
 
         desktop->freezeKeyRing();
-        QCOMPARE(run(user, "--read-impatiently"), "nothing");
+        QCOMPARE(run(user, "--read-impatiently"), "unreachable");
+        desktop->thawKeyRing();
+        QCOMPARE(run(user, "--read"), password);
     }
 
     void withNoKeyStoreNothingIsStored()

@@ -3,6 +3,7 @@
 #include "support/device/FakeKeyStore.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <thread>
@@ -25,10 +26,14 @@ struct Phone {
     Phone() { restart(); }
     void restart() { store.emplace(directory, "login", keys); }
 
+    /// The text; null when there is none, and a remark when the key store cannot be reached.
     Value readProtected(const QString &key)
     {
         std::optional<Value> text;
-        store->getProtected(key, {&keys, [&](const QString &answer) { text = answer; }});
+        const auto read = [&](KeyStore::Outcome outcome, const QString &answer) {
+            text = outcome == KeyStore::Outcome::Unavailable ? "the key store is away" : Value(answer);
+        };
+        store->getProtected(key, {&keys, read});
         if (text)
             return "answered on the spot";
         return waitUntil([&] { return text.has_value(); }) ? *text : "no answer";
@@ -153,11 +158,15 @@ private slots:
 
         phone.restart();
         phone.keys.isAvailable = false;
+        QCOMPARE(phone.readProtected("kept"), "the key store is away");
+        const QSignalSpy losses(&*phone.store, &LocalStore::protectedValueLost);
         phone.store->setProtected("pw", password);
         // It fails the read, and is back in time for a write.
         QMetaObject::invokeMethod(
             this, [&] { phone.keys.isAvailable = true; }, Qt::QueuedConnection);
         QCOMPARE(phone.readProtected("pw"), Value());
+        QCOMPARE(losses.size(), 1);
+        QCOMPARE(losses.first().first(), "pw");
 
         QCOMPARE(phone.readProtected("kept"), "old");
         phone.restart();

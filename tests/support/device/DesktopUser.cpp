@@ -54,3 +54,8 @@ void DesktopSession::freezeKeyRing()
 {
     ::kill(pid_t(m_keyRing.processId()), SIGSTOP);
 }
+
+void DesktopSession::thawKeyRing()
+{
+    ::kill(pid_t(m_keyRing.processId()), SIGCONT);
+}

@@ -24,7 +24,9 @@ public:
     ~DesktopSession();
 
     bool isReady() const;
+    /// The key ring stops answering, as a slow or locked one would, and then answers again.
     void freezeKeyRing();
+    void thawKeyRing();
 
 private:
     PrivateBus m_bus;
