@@ -43,10 +43,15 @@ void Login::logIn(const Form &form, Callback<> granted)
     APIService::sendWithSpinner(Texts::loggingIn, "login", fields, {Shell::owner(), onAnswer});
 }
 
+// The session ends here whatever the answer, which may never come: no later request or web link carries its
+// key, in a field or in a cookie.
 void Login::logOut(APIService::Handler answered)
 {
     APIService::send("logout", GlobalFunctions::returnCommonParams(), std::move(answered));
     if (URLManager::isLoggedIn())
         AppService::setLogout({}, URLManager::login_data["id"].toText());
     URLManager::login_data = nullptr;
+    URLManager::endSession();
+    APIService::http().forgetCookies();
+    GlobalFunctions::setLinkURL();
 }

@@ -57,7 +57,7 @@ bool UpdateCheck::passes(const HttpResponse &response)
     } else if (!APIService::isSuccess(answer)) {
         tellAndClose(answer["successYN"] == "N" ? Alerts::messageOf(answer) : noInternet);
     } else {
-        URLManager::common_data = answer;
+        URLManager::storeAnswer(answer);
         URLManager::version_data = answer["data"];
         URLManager::sort_data = answer["data"]["sortType"];
         lastVersion = answer["data"]["version"].toText();

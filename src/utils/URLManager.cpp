@@ -43,14 +43,27 @@ void URLManager::reset(const QString &envUrl)
           &vod_watch_return, &vod_list_data, &vod_now_data})
         *slot = nullptr;
     channel_now_data = nullptr;
+    endedSessionKey.clear();
 }
 
+// A login brings a key with its answer, and a logout ends one. Any other answer keeps the key in use unless
+// it carries a new one, and a key that a logout has ended counts as none: it may come with an answer that was
+// on its way.
 bool URLManager::storeAnswer(const Value &answer)
 {
     if (answer.isNull())
         return false;
-    common_data = answer;
+    const QString key = answer["sessKey"].toText();
+    const bool bringsKey = !key.isEmpty() && key != endedSessionKey;
+    common_data =
+        bringsKey || !answer.isRecord() ? answer : answer.with({{"sessKey", common_data["sessKey"]}});
     return true;
+}
+
+void URLManager::endSession()
+{
+    endedSessionKey = sessionKey();
+    common_data = nullptr;
 }
 
 void URLManager::storeUser(const Value &user)

@@ -32,10 +32,16 @@ struct URLManager {
     /// The recording being played.
     static inline Value vod_now_data;
 
+    /// The key of the session that the last logout ended.
+    static inline QString endedSessionKey;
+
     static void reset(const QString &envUrl);
 
-    /// Makes an answer `common_data`. False, and nothing changes, when none came.
+    /// Makes an answer `common_data`, with the session key in use if it carries none of its own. False, and
+    /// nothing changes, when none came.
     static bool storeAnswer(const Value &answer);
+    /// A logout: no later request carries the session key, and no answer brings it back.
+    static void endSession();
     /// Makes a user record the logged-in user, with his bookmarks.
     static void storeUser(const Value &user);
     static bool isLoggedIn() { return !login_data.isNull(); }

@@ -1,6 +1,7 @@
 #include "components/popup/HeartPopUpMobile.h"
 #include "components/popup/PolicePopup.h"
 #include "support/app/Ordeal.h"
+#include "utils/URLManager.h"
 #include "views/AdultAuthPage.h"
 #include "views/FavorListPage.h"
 #include "views/LoginPage.h"
@@ -215,6 +216,12 @@ const Fault faults[] = {
     {"late", [](sandbox::Route &route) { route.hold(); }},
 };
 
+const Flow &flowOf(const QString &route, const QString &name)
+{
+    return *std::ranges::find_if(flows,
+                                 [&](const Flow &flow) { return flow.route == route && flow.name == name; });
+}
+
 void leavePage(Ordeal &app)
 {
     const QPointer page = app.tabs().activePage();
@@ -263,6 +270,67 @@ private slots:
             route.release();
         }
         app.verifySurvival();
+    }
+
+    void anAnswerWithoutASessionKeyKeepsTheOneInUse_data()
+    {
+        QTest::addColumn<const Flow *>("flow");
+        const std::pair<const char *, const char *> refusals[] = {
+            {"dealLive", "watch"}, {"dealVod", "watch"}, {"mediaVod", "list"}, {"info", "settings"}};
+        for (const auto &[route, name] : refusals)
+            QTest::addRow("%s, %s", route, name) << &flowOf(route, name);
+    }
+
+    void anAnswerWithoutASessionKeyKeepsTheOneInUse()
+    {
+        QFETCH(const Flow *, flow);
+        Ordeal app;
+        flow->prepare(app);
+        const QString key = URLManager::sessionKey();
+        sandbox::Route &route = app.sandbox.route(flow->route);
+        const int earlierRequests = route.count();
+        route.answerNext({.body = R"({"successYN":"N","message":"잠시 후 다시 시도해 주세요."})"});
+        flow->act(app);
+        app.passTimeUntil([&] { return route.count() > earlierRequests; }, "the refusal has come");
+        while (app.overlays().hasAlert())
+            app.pressBack();
+
+        app.selectTab(Tab::live);
+        app.watch(Live::free);
+        QCOMPARE(app.sandbox.route("dealLive").lastFields()["sessKey"], Value(key));
+        QVERIFY(app.room());
+    }
+
+    void aLogoutEndsItsSessionKeyWhateverTheAnswer_data()
+    {
+        QTest::addColumn<const Fault *>("fault");
+        QTest::newRow("sound") << static_cast<const Fault *>(nullptr);
+        for (const Fault &fault : faults)
+            QTest::addRow("%s", fault.name) << &fault;
+    }
+
+    void aLogoutEndsItsSessionKeyWhateverTheAnswer()
+    {
+        QFETCH(const Fault *, fault);
+        Ordeal app;
+        const Flow &logout = flowOf("logout", "settings");
+        logout.prepare(app);
+        const QString key = URLManager::sessionKey();
+        sandbox::Route &route = app.sandbox.route("logout");
+        if (fault)
+            fault->arrange(route);
+        logout.act(app);
+        AWAIT_EQ(route.count(), 1);
+
+        app.selectTab(Tab::live);
+        AWAIT(app.sandbox.route("mediaLive").count() > 1);
+        route.release();
+        app.awaitAnswers();
+        app.selectTab(Tab::vod);
+        app.awaitAnswers();
+        for (const char *label : {"mediaLive", "mediaVod"})
+            QVERIFY(sandbox::sessionKeyOf(app.sandbox.route(label).requests().back()) != key);
+        QVERIFY(!URLManager::link_data["userInfo"].toText().contains(key));
     }
 };
 

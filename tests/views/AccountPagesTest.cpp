@@ -1,5 +1,6 @@
 #include "support/app/TestApp.h"
 #include "utils/GlobalFunctions.h"
+#include "utils/GlobalVars.h"
 #include "utils/SharedObj.h"
 #include "utils/Texts.h"
 #include "utils/URLManager.h"
@@ -140,6 +141,8 @@ private slots:
         app.push(PageId::LoginPage);
         loginForm(app)->setProperty("formAutoLogin", autoLogin);
         loginForm(app)->setProperty("formSaveId", saveId);
+        if (!hasKeyStore)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The password is not kept"));
         submitLogin(app);
         AWAIT_EQ(app.sandbox.route("link").count(), 2);
         QCOMPARE(stored("id").isNull(), !autoLogin && !saveId);
@@ -256,12 +259,13 @@ private slots:
         app.answer("다시 입력하세요.");
         QVERIFY(URLManager::isLoggedIn());
 
+        const Value checkFields = commonFieldsWith({{"param[action]", "check"},
+                                                    {"param[session]", session},
+                                                    {"param[authKey]", sandbox::phoneCode}});
         page->checkCode();
         AWAIT_EQ(app.sandbox.route("logout").count(), 1);
         AWAIT_EQ(app.sandbox.applicationServer().calls("setLogout").size(), 1u);
-        QCOMPARE(route.lastFields(), commonFieldsWith({{"param[action]", "check"},
-                                                       {"param[session]", session},
-                                                       {"param[authKey]", sandbox::phoneCode}}));
+        QCOMPARE(route.lastFields(), checkFields);
         QVERIFY(!URLManager::isLoggedIn());
         QCOMPARE(app.page<AdultAuthPage>(), page);
 
@@ -303,12 +307,13 @@ private slots:
         logout.hold();
         logout.answerNextWith(Value::record({{"successYN", "N"}, {"sessKey", "fresh"}}));
         openSettings(app)->header()->logoutClick();
+        const Value logoutFields = commonFieldsWith({});
         AWAIT_EQ(app.sandbox.route("info").heldCount(), 1);
         QCOMPARE(app.overlays().alertTitle(), "로그아웃");
         app.answer(logoutQuestion);
         QVERIFY(!URLManager::isLoggedIn() && app.page<LoginPage>());
         AWAIT_EQ(logout.heldCount(), 1);
-        QCOMPARE(logout.lastFields(), commonFieldsWith({}));
+        QCOMPARE(logout.lastFields(), logoutFields);
         AWAIT_EQ(app.sandbox.applicationServer().calls("setLogout").size(), 1u);
         QCOMPARE(app.sandbox.applicationServer().calls("setLogout").back().argument(0), "viewer");
 
@@ -359,16 +364,19 @@ private slots:
         QCOMPARE(stored("autoPush"), false);
     }
 
-    void savingWithoutPushServiceOrPasswordShowsWhatHolds()
+    void savingAfterAnUnfinishedStartUpReportsTheTokenAndLogsInNoMore()
     {
         TestApp app;
+        app.sandbox.route("link").answerNext({.body = ""});
         app.startAs("viewer");
-        SharedObj::getLoginInfo().set("pw", nullptr);
-        SettingPage *page = openSettings(app);
-        page->setSharedObj();
-        AWAIT(!page->switches()->at(0)->isOn);
-        QVERIFY(page->isSaved() && URLManager::isLoggedIn());
-        QCOMPARE(app.spinner() + app.alert(), "");
+        QVERIFY(!GlobalVars::mainComp);
+        openSettings(app)->setSharedObj();
+        app.answer("푸쉬 알람을 받지 않습니다.");
+        app.device.deliverPushId("late");
+        app.answer("푸쉬 알람을 받습니다.");
+        QCOMPARE(app.sandbox.route("setAppToken").lastFields()["device[token]"], Value("late"));
+        QCOMPARE(app.sandbox.route("login").count(), 1);
+        QCOMPARE(app.sandbox.route("link").count(), 1);
     }
 
     void menuEntriesLeadOn()

@@ -4,6 +4,8 @@
 #include "platform/http/FormBody.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 
 namespace {
@@ -62,6 +64,35 @@ private:
     QByteArray m_body;
 };
 
+/// Cookies, but for those that the client has been told to forget: an answer that was on its way may bring
+/// them back.
+class CookieJar : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+
+    void forgetAll()
+    {
+        m_forgotten.clear();
+        for (const QNetworkCookie &cookie : allCookies())
+            m_forgotten.insert(cookie.toRawForm(QNetworkCookie::NameAndValueOnly));
+        setAllCookies({});
+    }
+
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &cookies, const QUrl &url) override
+    {
+        QList<QNetworkCookie> fresh;
+        for (const QNetworkCookie &cookie : cookies) {
+            if (!m_forgotten.contains(cookie.toRawForm(QNetworkCookie::NameAndValueOnly)))
+                fresh.append(cookie);
+        }
+        return QNetworkCookieJar::setCookiesFromUrl(fresh, url);
+    }
+
+private:
+    QSet<QByteArray> m_forgotten;
+};
+
 } // namespace
 
 // Qt's defaults are relied on: certificates are checked, and a redirect leads only to http or https, and
@@ -70,6 +101,7 @@ HttpClient::HttpClient(QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
 {
+    m_network->setCookieJar(new CookieJar(m_network));
 }
 
 void HttpClient::post(const QUrl &url, const Value &fields, Handler handler)
@@ -105,4 +137,9 @@ bool HttpClient::refuses(const QUrl &url, const Handler &handler)
     QMetaObject::invokeMethod(
         this, [handler] { handler({.isTransportFault = true}); }, Qt::QueuedConnection);
     return true;
+}
+
+void HttpClient::forgetCookies()
+{
+    static_cast<CookieJar *>(m_network->cookieJar())->forgetAll();
 }

@@ -34,6 +34,8 @@ public:
     void post(const QUrl &url, const Value &fields, Handler handler);
     /// The transfer is given up when the handler's owner goes.
     void get(const QUrl &url, Handler handler);
+    /// Later requests go without the cookies of earlier answers, and later answers cannot bring them back.
+    void forgetCookies();
 
 private:
     bool refuses(const QUrl &url, const Handler &handler);
