@@ -54,6 +54,7 @@ private slots:
             finger.tap(row);
         for (const QString &row : rows)
             QCOMPARE(finger.find(row)->property("color"), QColor(0xF71D7E));
+        app.screenshot("settings-rows-rolled-over");
         app.device.goToBackground();
         app.device.comeToForeground();
         for (const QString &row : rows)
