@@ -90,7 +90,7 @@ bool PELORA_ANDROID::broadCastCall()
     if (!URLManager::isLoggedIn()) {
         offerLogin(Texts::confirm);
     } else if (URLManager::channel_now_data || !URLManager::vod_now_data.isNull()) {
-        Alerts::tell(Texts::watchingAlready);
+        Alerts::tell("방송중에는 시청하실 수 없습니다.");
     } else if (NetworkType::isForbidden()) {
         Alerts::tell("3G 모드에서 시청이 차단되어 있습니다. 앱 설정을 확인해주시기 바랍니다.",
                      {this, [this] { m_tabs.setSelectedIndex(Tab::settings); }});

@@ -32,9 +32,9 @@ bool isDealOfAnotherUnderWay(const Entry *entry)
 void openRoomElsewhere(PageStack &stack, const std::function<std::any(const Value &)> &takeGrant,
                        const Value &answer)
 {
-    // That of the user's own broadcast may have opened meanwhile.
-    if (URLManager::channel_now_data || !URLManager::vod_now_data.isNull())
-        return Alerts::tell(Texts::watchingAlready);
+    // Much may have changed meanwhile: the user may have logged out, or started a broadcast of his own.
+    if (!Shell::current().broadCastCall())
+        return;
     stack.pushView(PageId::BroadcastingViewPage, takeGrant(answer));
     TabNavigator &tabs = Shell::current().tabs();
     for (int tab = Tab::live; tab <= Tab::settings; ++tab) {
