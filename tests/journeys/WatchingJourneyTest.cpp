@@ -216,14 +216,26 @@ private slots:
         app.answer("VOD 시청을 종료하시겠습니까?");
         app.awaitRoomGone();
 
-        finger.tap("라이브");
-        dealLive.hold();
-        dealLive.refuseNext("방송 정보가 변경되었습니다.", "fail");
-        finger.tap(app.sandbox.channel(Live::second).title);
-        AWAIT_EQ(dealLive.heldCount(), 1);
-        finger.tap("설정");
-        dealLive.release();
+        // Refusals are told, and the store is offered; an offer to pay would need the list.
+        const auto refusedOnAStalledServer = [&](const QString &code, const QString &message) {
+            finger.tap("라이브");
+            dealLive.hold();
+            if (!message.isEmpty())
+                dealLive.refuseNext(message, code);
+            finger.tap(app.sandbox.channel(code == "needFan" ? Live::fan : Live::second).title);
+            AWAIT_EQ(dealLive.heldCount(), 1);
+            finger.tap("설정");
+            dealLive.release();
+        };
+        refusedOnAStalledServer("fail", "방송 정보가 변경되었습니다.");
         app.answer("방송 정보가 변경되었습니다.");
+        refusedOnAStalledServer("needCoinPurchase", "하트가 부족합니다.");
+        app.answer("하트가 부족합니다.");
+        QCOMPARE(app.device.openedUrls.size(), 1);
+        refusedOnAStalledServer("needFan", {});
+        app.awaitAnswers();
+        settle();
+        QCOMPARE(app.alert(), "");
         QCOMPARE(app.tabs().selectedIndex(), Tab::settings);
         QVERIFY(!URLManager::channel_now_data);
     }

@@ -4,6 +4,7 @@
 #include "components/common/VodRoom.h"
 #include "services/APIService.h"
 #include "services/Shell.h"
+#include "services/Sponsorship.h"
 #include "utils/Alerts.h"
 #include "utils/URLManager.h"
 
@@ -41,6 +42,24 @@ void openRoomElsewhere(PageStack &stack, const std::function<std::any(const Valu
         if (&tabs.stack(tab) == &stack)
             tabs.setSelectedIndex(tab);
     }
+}
+
+void offerHeartStore(QObject *owner, const Value &answer)
+{
+    Alerts::ask({Alerts::messageOf(answer)}, {owner, [] { URLManager::openPage("storeCoin"); }});
+}
+
+/// What the user can still do about a refusal that his list is no longer there to meet.
+void refusedElsewhere(const Value &answer)
+{
+    const Value code = answer["return"]["code"];
+    // Only the list could take up its offer to pay; nothing has been agreed to yet.
+    if (code == "needCoin" || code == "needFan" || code == "needVodPurchase")
+        return;
+    if (Sponsorship::lacksHearts(answer))
+        offerHeartStore(Shell::owner(), answer);
+    else
+        Alerts::tellMessage(answer);
 }
 
 } // namespace
@@ -123,7 +142,7 @@ void Entry::deal(const QString &route, const Value &fields, AnswerHandler grante
         if (!isHere && APIService::isSuccess(answer))
             return openRoomElsewhere(*stack, takeGrant, answer);
         if (!isHere)
-            return Alerts::tellMessage(answer);
+            return refusedElsewhere(answer);
         entry->enter_view_on = APIService::isSuccess(answer);
         entry->enter_view_on ? granted(answer) : refused(answer);
     };
@@ -138,5 +157,5 @@ void Entry::deal(const QString &route, const Value &fields, AnswerHandler grante
 
 void Entry::offerHeartStore(const Value &answer)
 {
-    Alerts::ask({Alerts::messageOf(answer)}, {this, [] { URLManager::openPage("storeCoin"); }});
+    ::offerHeartStore(this, answer);
 }

@@ -51,7 +51,8 @@ protected:
     bool admits(bool isAdult);
     /// Sends a request to a deal route. A grant leaves the entry under way; all else ends it.
     /// Once the user has chosen, no answer is lost with his list: when that has gone meanwhile, a grant opens
-    /// the room with what `takeGrant` gives on the list's tab, and a refusal is told.
+    /// the room with what `takeGrant` gives on the list's tab, and a refusal is told, unless it only offers
+    /// a payment that the list would have asked about.
     void deal(const QString &route, const Value &fields, AnswerHandler granted, AnswerHandler refused,
               GrantTaker takeGrant);
     void offerHeartStore(const Value &answer);
