@@ -44,7 +44,7 @@ void openRoomElsewhere(PageStack &stack, const std::function<std::any(const Valu
     }
 }
 
-void offerHeartStore(QObject *owner, const Value &answer)
+void askToBuyHearts(QObject *owner, const Value &answer)
 {
     Alerts::ask({Alerts::messageOf(answer)}, {owner, [] { URLManager::openPage("storeCoin"); }});
 }
@@ -57,7 +57,7 @@ void refusedElsewhere(const Value &answer)
     if (code == "needCoin" || code == "needFan" || code == "needVodPurchase")
         return;
     if (Sponsorship::lacksHearts(answer))
-        offerHeartStore(Shell::owner(), answer);
+        askToBuyHearts(Shell::owner(), answer);
     else
         Alerts::tellMessage(answer);
 }
@@ -157,5 +157,5 @@ void Entry::deal(const QString &route, const Value &fields, AnswerHandler grante
 
 void Entry::offerHeartStore(const Value &answer)
 {
-    ::offerHeartStore(this, answer);
+    askToBuyHearts(this, answer);
 }
