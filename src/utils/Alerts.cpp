@@ -5,12 +5,18 @@
 
 namespace {
 
-void show(const QString &title, const QString &message, const QStringList &buttons, Callback<> first,
-          Callback<> other = {})
+/// `watch` is let go once the user has answered.
+Overlays::AlertId show(const QString &title, const QString &message, const QStringList &buttons,
+                       Callback<> first, Callback<> other = {},
+                       std::shared_ptr<QMetaObject::Connection> watch = {})
 {
     Overlays *overlays = Stage::current().overlays();
-    const auto onAnswer = [first, other](int button) { button == 0 ? first() : other(); };
-    overlays->showAlert({title, message, buttons, {overlays, onAnswer}});
+    const auto onAnswer = [first, other, watch](int button) {
+        if (watch)
+            QObject::disconnect(*watch);
+        button == 0 ? first() : other();
+    };
+    return overlays->showAlert({title, message, buttons, {overlays, onAnswer}});
 }
 
 } // namespace
@@ -38,6 +44,12 @@ void Alerts::tellMessage(const Value &answer, Callback<> closed)
 
 void Alerts::ask(const Question &question, Callback<> agreed, Callback<> declined)
 {
-    show(question.title, question.message, {question.action, Texts::cancel}, std::move(agreed),
-         std::move(declined));
+    QObject *asker = agreed.owner();
+    const auto watch = std::make_shared<QMetaObject::Connection>();
+    const Overlays::AlertId id = show(question.title, question.message, {question.action, Texts::cancel},
+                                      std::move(agreed), std::move(declined), watch);
+    // Once its action has nobody to carry it out, the question would only stand in the user's way.
+    if (Overlays *overlays = Stage::current().overlays(); asker)
+        *watch = QObject::connect(asker, &QObject::destroyed, overlays,
+                                  [overlays, id] { overlays->disposeAlert(id); });
 }

@@ -21,6 +21,7 @@ struct Question {
     QString title = Texts::notice;
 };
 
+/// The question goes when the owner of `agreed` goes.
 void ask(const Question &question, Callback<> agreed, Callback<> declined = {});
 
 } // namespace Alerts

@@ -72,6 +72,7 @@ void BroadcastingViewPage::connectParts()
             &ExitQuestion::askForHeartStore);
     connect(&m_exitQuestion, &ExitQuestion::confirmed, this, &Room::closeBroadcast);
     connect(&chatComponent(), &Chatting::close, this, &Room::closeEventHandler);
+    connect(&chatComponent(), &Chatting::joined, this, [this] { setSwitching(false); });
 
     connect(&m_player, &RoomPlayer::started, this, &Room::playerStarted);
     connect(&m_player, &RoomPlayer::closed, this, &Room::playerClosed);
@@ -224,8 +225,17 @@ void BroadcastingViewPage::leaveChannel(Callback<> stopLive)
     m_stopLive = std::move(stopLive);
     if (m_live_change != LiveChange::None)
         return;
+    // Nothing may be paid to the channel that is being left, nor before the next one can tell of it.
+    setSwitching(true);
+    SharedObj::closePopup(SharedObj::popupForHeart);
     m_live_change = LiveChange::LeavingChat;
     chatComponent().detach();
+}
+
+void BroadcastingViewPage::setSwitching(bool isSwitching)
+{
+    if (std::exchange(m_isSwitching, isSwitching) != isSwitching)
+        emit buttonActivityChanged();
 }
 
 void BroadcastingViewPage::closeBroadcast()

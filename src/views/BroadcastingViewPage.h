@@ -26,8 +26,8 @@ class BroadcastingViewPage : public Page, public LiveRoom
     Q_PROPERTY(QString caster_name READ caster_name NOTIFY headingChanged)
     /// The caster's place in the event ranking; 0 for none.
     Q_PROPERTY(int bjRank READ bjRank NOTIFY headingChanged)
-    /// The buttons wait for the stream's first start.
-    Q_PROPERTY(bool buttonActivity MEMBER m_buttonActivity NOTIFY buttonActivityChanged)
+    /// The buttons wait for the stream's first start, and in a switch for the next channel's chat.
+    Q_PROPERTY(bool buttonActivity READ buttonActivity NOTIFY buttonActivityChanged)
     Q_PROPERTY(bool camChangeBtnActivity READ camChangeBtnActivity NOTIFY buttonActivityChanged)
     Q_PROPERTY(VideoContainer *videoContainer READ videoContainer CONSTANT)
     Q_PROPERTY(RoomScreen *screen READ screen CONSTANT)
@@ -49,6 +49,7 @@ public:
     bool handleBackKey() override;
 
     bool hasLeft() const override { return m_hasLeft; }
+    PageStack &pageStack() const override { return navigator(); }
     void leaveChannel(Callback<> stopLive) override;
     void setChannelInfo(const ChannelRef &channelInfo) override { m_channelInfo = channelInfo; }
     void initBroadcastingView() override;
@@ -60,6 +61,7 @@ public:
     QString broad_title() const { return m_broad_title; }
     QString caster_name() const { return m_caster_name; }
     int bjRank() const;
+    bool buttonActivity() const { return m_buttonActivity && !m_isSwitching; }
     bool camChangeBtnActivity() const;
     /// Null while the room is covered, and once it has been left.
     Player *player() const { return m_player.get(); }
@@ -94,6 +96,7 @@ private:
     void goOnAir();
     void playerStarted();
     void playerClosed();
+    void setSwitching(bool isSwitching);
     void activePageChanged();
 
     void closeBroadcast();
@@ -110,6 +113,8 @@ private:
     bool m_deactive_on = false;
     bool m_hasLeft = false;
     LiveChange m_live_change = LiveChange::None;
+    /// From the start of a switch until the next channel's chat has been joined.
+    bool m_isSwitching = false;
     Callback<> m_stopLive;
 
     RoomPlayer m_player;

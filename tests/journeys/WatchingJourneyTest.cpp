@@ -1,3 +1,4 @@
+#include "components/popup/HeartPopUpMobile.h"
 #include "support/app/RoomApp.h"
 
 namespace Live = sandbox::Live;
@@ -12,6 +13,16 @@ class WatchingJourneyTest : public QObject
     {
         app.finger().tap(app.sandbox.channel(code).title);
         awaitChannel(app, code);
+    }
+
+    /// The actions and channels of the "dealLive" requests so far.
+    static QStringList deals(RoomApp &app)
+    {
+        QStringList deals;
+        for (const sandbox::Request &request : app.sandbox.route("dealLive").requests())
+            deals << request.fields["param[action]"].toText() + ' '
+                         + request.fields["param[mediaCode]"].toText();
+        return deals;
     }
 
     static void awaitChannel(RoomApp &app, const QString &code)
@@ -161,6 +172,212 @@ private slots:
         QCOMPARE(app.room(), room);
         QCOMPARE(room->broad_title(), app.sandbox.channel(Live::free).title);
         QCOMPARE(app.sandbox.mediaServer().rtmp().peers().size(), 1);
+    }
+
+    void anEntryIsAnsweredWhereverTheUserHasGone()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        sandbox::Route &dealLive = app.sandbox.route("dealLive");
+        sandbox::Route &dealVod = app.sandbox.route("dealVod");
+        const int hearts = app.sandbox.account("viewer").hearts;
+        const auto agreeOnAStalledServer = [&](sandbox::Route &deals, const QString &title,
+                                               const QString &price) {
+            finger.tap(title);
+            AWAIT_EQ(app.alert(), price);
+            deals.hold();
+            app.answer(price);
+            AWAIT_EQ(deals.heldCount(), 1);
+        };
+
+        agreeOnAStalledServer(dealLive, app.sandbox.channel(Live::charged).title,
+                              "유료 방송입니다.\n하트 10개를 후원하고 입장 하시겠습니까?");
+        finger.tap("VOD");
+        finger.tap(app.sandbox.recording(Vod::free).title);
+        app.answer("방송 입장 중 입니다.");
+        dealLive.release();
+        awaitChannel(app, Live::charged);
+        QCOMPARE(app.tabs().selectedIndex(), Tab::live);
+        QCOMPARE(app.sandbox.account("viewer").hearts, hearts - 10);
+        finger.tap("bottomExitBtn");
+        app.answer(RoomApp::exitQuestion);
+        app.awaitRoomGone();
+
+        finger.tap("VOD");
+        agreeOnAStalledServer(dealVod, app.sandbox.recording(Vod::priced).title,
+                              "하트 30개로 이 VOD를 구매 하시겠습니까?");
+        finger.tap("즐겨찾기");
+        dealVod.release();
+        app.awaitMovingPictures();
+        QCOMPARE(app.tabs().selectedIndex(), Tab::vod);
+        QVERIFY(app.room() && &app.room()->navigator() == &app.tabs().stack(Tab::vod));
+        QCOMPARE(app.sandbox.account("viewer").hearts, hearts - 40);
+        finger.tap("bottomExitBtn");
+        app.answer("VOD 시청을 종료하시겠습니까?");
+        app.awaitRoomGone();
+
+        // Refusals are told, and the store is offered; an offer to pay would need the list.
+        const auto refusedOnAStalledServer = [&](const QString &code, const QString &message) {
+            finger.tap("라이브");
+            dealLive.hold();
+            if (!message.isEmpty())
+                dealLive.refuseNext(message, code);
+            finger.tap(app.sandbox.channel(code == "needFan" ? Live::fan : Live::second).title);
+            AWAIT_EQ(dealLive.heldCount(), 1);
+            finger.tap("설정");
+            dealLive.release();
+        };
+        refusedOnAStalledServer("fail", "방송 정보가 변경되었습니다.");
+        app.answer("방송 정보가 변경되었습니다.");
+        refusedOnAStalledServer("needCoinPurchase", "하트가 부족합니다.");
+        app.answer("하트가 부족합니다.");
+        QCOMPARE(app.device.openedUrls.size(), 1);
+        refusedOnAStalledServer("needFan", {});
+        app.awaitAnswers();
+        settle();
+        QCOMPARE(app.alert(), "");
+        QCOMPARE(app.tabs().selectedIndex(), Tab::settings);
+        QVERIFY(!URLManager::channel_now_data);
+    }
+
+    void nothingIsPaidToTheChannelThatIsBeingLeft()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        sandbox::Route &dealLive = app.sandbox.route("dealLive");
+        enter(app, Live::free);
+        finger.tap("방송목록");
+        dealLive.hold();
+        finger.tap(app.sandbox.channel(Live::second).title);
+        AWAIT_EQ(dealLive.heldCount(), 1);
+        finger.tap("heartBtn");
+        finger.fill("inputNum", "10");
+        finger.tap("보내기");
+        AWAIT_EQ(app.alert(), "하트 10개를 후원 하시겠습니까?");
+
+        // The old chat is slow to let the user go.
+        app.sandbox.chatServer().stall();
+        dealLive.release();
+        AWAIT(!app.popup<HeartPopUpMobile>() && app.alert().isEmpty());
+        for (const char *button : {"heartBtn", "recommendBtn", "bookmarkBtn"})
+            finger.tap(finger.find(button));
+        QVERIFY(!app.popup<HeartPopUpMobile>() && app.alert().isEmpty());
+        app.screenshot("room-switching");
+        app.sandbox.chatServer().resume();
+
+        awaitChannel(app, Live::second);
+        finger.tap("heartBtn");
+        finger.fill("inputNum", "10");
+        finger.tap("보내기");
+        app.answer("하트 10개를 후원 하시겠습니까?");
+        finger.await("구경꾼님께서 10개를 후원 하셨습니다.");
+        QCOMPARE(deals(app),
+                 QStringList({"watch " + Live::free, "watch " + Live::second, "spon " + Live::second}));
+    }
+
+    void theHeartPopUpCanBeLeftWhileItsPaymentIsOut()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        sandbox::Route &dealLive = app.sandbox.route("dealLive");
+        enter(app, Live::free);
+        const int hearts = app.sandbox.account("viewer").hearts;
+        const auto payOnAStalledServer = [&](int count) {
+            finger.tap("heartBtn");
+            finger.fill("inputNum", QString::number(count));
+            finger.tap("보내기");
+            dealLive.hold();
+            app.answer(QString("하트 %1개를 후원 하시겠습니까?").arg(count));
+            AWAIT_EQ(dealLive.heldCount(), 1);
+        };
+
+        payOnAStalledServer(10);
+        app.screenshot("room-heart-paying");
+        finger.tap("취소");
+        AWAIT(!app.popup<HeartPopUpMobile>());
+        const int infos = app.sandbox.route("info").count();
+        dealLive.release();
+        AWAIT_EQ(app.sandbox.route("info").count(), infos + 1);
+        QCOMPARE(app.sandbox.account("viewer").hearts, hearts - 10);
+        QCOMPARE(app.alert(), "");
+
+        dealLive.refuseNext("지금은 후원할 수 없습니다.");
+        payOnAStalledServer(20);
+        finger.tap("취소");
+        dealLive.release();
+        app.answer("지금은 후원할 수 없습니다.");
+
+        payOnAStalledServer(5);
+        finger.tap("하트 구매");
+        app.answer("하트 구매페이지로 이동합니다.\n구매페이지 이동 시 방송(시청)이 종료됩니다.", "취소");
+        QVERIFY(!app.popup<HeartPopUpMobile>());
+        dealLive.release();
+        AWAIT_EQ(app.sandbox.account("viewer").hearts, hearts - 15);
+        QVERIFY(app.room() && app.device.openedUrls.isEmpty());
+    }
+
+    void aForcedCloseTakesTheExitQuestionAlong()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        enter(app, Live::free);
+        finger.tap("bottomExitBtn");
+        AWAIT_EQ(app.alert(), RoomApp::exitQuestion);
+        app.sandbox.casterOf(Live::free).kick("viewer");
+        app.answer("방송에서 강제 퇴장 당하셨습니다.");
+        app.awaitRoomGone();
+        QCOMPARE(app.alert(), "");
+        enter(app, Live::second);
+    }
+
+    void eachTapOfARoomListsTabReloadsIt()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        enter(app, Live::free);
+        const sandbox::Route &mediaLive = app.sandbox.route("mediaLive");
+        for (const auto &[tab, row] : {std::pair("방송목록", app.sandbox.channel(Live::second).title),
+                                       std::pair("즐겨찾는 BJ", QString("먹보형(mukbo)"))}) {
+            finger.tap(tab);
+            finger.await(row);
+            const int loads = mediaLive.count();
+            finger.tap(tab);
+            AWAIT_EQ(mediaLive.count(), loads + 1);
+            finger.await(row);
+        }
+    }
+
+    void aBlindEndsOnTheChat()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        enter(app, Live::free);
+        const QString listed = app.sandbox.channel(Live::second).title;
+        const auto strip = [&] { return finger.find("middleButtonBar")->property("selectedIndex").toInt(); };
+
+        finger.tap("즐겨찾는 BJ");
+        finger.await("먹보형(mukbo)");
+        app.sandbox.administrator(Live::free).blind();
+        finger.await("blindGroup");
+        app.sandbox.administrator(Live::free).blind(false);
+        finger.await("관리자에 의해 블라인드 해제 되었습니다.");
+        QCOMPARE(strip(), 0);
+
+        finger.tap("방송목록");
+        finger.await(listed);
+        app.sandbox.administrator(Live::free).blind();
+        finger.await("blindGroup");
+        finger.tap("background");
+        QCOMPARE(strip(), 0);
+        QVERIFY(!finger.sees(listed));
+        app.screenshot("room-blind-after-list");
+        finger.tap("방송목록");
+        QVERIFY(strip() == 0 && !finger.sees(listed));
+        app.device.turn(Orientation::RotatedLeft);
+        app.screenshot("room-blind-after-list-landscape");
+        app.device.turn(Orientation::Upright);
+        app.sandbox.administrator(Live::free).blind(false);
+        finger.await("관리자에 의해 블라인드 해제 되었습니다.");
     }
 
     void buysARecordingAndWatchesAnotherToItsEnd()

@@ -59,7 +59,7 @@ private slots:
         app.answer(message);
         app.awaitRoomGone();
         QVERIFY(!app.popup<Popup>());
-        app.answer(RoomApp::exitQuestion);
+        QCOMPARE(app.alert(), "");
         QCOMPARE(app.tabs().selectedStack().top().id, PageId::ItemPage);
     }
 

@@ -255,6 +255,7 @@ void Chatting::listSynchronized(const QList<SlotChange> &changes)
 void Chatting::enterList()
 {
     m_link->addClient(viewerRecord(m_rules.isMute));
+    emit joined();
     if (isCaster())
         return;
     if (isUserManager())

@@ -47,6 +47,8 @@ public:
     bool casterFreeze() const { return m_rules.casterFreeze; }
 
 signals:
+    /// The user has entered the channel's list of viewers, so what he sends reaches the chat.
+    void joined();
     void close(const BroadCastCloseEvent &event);
     /// After each synchronisation of the viewer list.
     void send_obj(const DataObjectEvent<Audience> &event);

@@ -3,6 +3,8 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Value.h"
 
+#include <any>
+
 class LiveRoom;
 class Page;
 class PageStack;
@@ -17,8 +19,10 @@ struct EntryPlace {
     /// The user is watching already, so there is no watch gate to pass.
     bool isInRoom = false;
     QString busyText = "방송 입장 중 입니다.";
-    /// Where the age check is pushed; without one it is not offered.
-    std::function<PageStack &()> ageCheckStack;
+    /// The stack of the list's tab. A grant that comes when the list has gone opens the room there.
+    std::function<PageStack &()> stack;
+    /// The age check is pushed on that stack, if it is offered.
+    bool offersAgeCheck = false;
     std::function<bool()> hasHostLeft;
 };
 
@@ -37,6 +41,8 @@ signals:
 
 protected:
     using AnswerHandler = Callback<const Value &>;
+    /// Writes the slots of a grant, and gives the data of the room that it opens.
+    using GrantTaker = std::function<std::any(const Value &answer)>;
 
     explicit Entry(EntryPlace place);
 
@@ -44,7 +50,11 @@ protected:
     /// The watch gate, the busy test and the adult check. Each explains its own refusal.
     bool admits(bool isAdult);
     /// Sends a request to a deal route. A grant leaves the entry under way; all else ends it.
-    void deal(const QString &route, const Value &fields, AnswerHandler granted, AnswerHandler refused);
+    /// Once the user has chosen, no answer is lost with his list: when that has gone meanwhile, a grant opens
+    /// the room with what `takeGrant` gives on the list's tab, and a refusal is told, unless it only offers
+    /// a payment that the list would have asked about.
+    void deal(const QString &route, const Value &fields, AnswerHandler granted, AnswerHandler refused,
+              GrantTaker takeGrant);
     void offerHeartStore(const Value &answer);
 
 private:

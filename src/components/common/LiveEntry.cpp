@@ -75,8 +75,13 @@ void LiveEntry::requestStartWatchAPI(const ChannelRef &channel, const QString &a
         URLManager::live_watch_data = answer["data"];
         emit granted(channel);
     };
+    const auto takeGrant = [channel](const Value &answer) -> std::any {
+        URLManager::live_watch_data = answer["data"];
+        watch(channel);
+        return channel;
+    };
     deal("dealLive", fields, {this, onGrant},
-         {this, std::bind_front(&LiveEntry::banWatchHandler, this, channel)});
+         {this, std::bind_front(&LiveEntry::banWatchHandler, this, channel)}, takeGrant);
 }
 
 void LiveEntry::banWatchHandler(const ChannelRef &channel, const Value &answer)

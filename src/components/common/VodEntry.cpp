@@ -17,16 +17,19 @@ void VodEntry::watchStart(const ChannelInfoEvent &event)
 
 void VodEntry::requestStartWatchAPI(const Value &vod_temp_data, const QString &action)
 {
-    const auto onGrant = [this, vod_temp_data](const Value &answer) {
+    const auto takeGrant = [vod_temp_data](const Value &answer) -> std::any {
         // The room tells a recording from a channel by this slot, so a grant never leaves it empty.
         URLManager::vod_watch_data = answer["data"].isNull() ? Value::record() : answer["data"];
-        URLManager::vod_now_data = vod_temp_data;
+        return URLManager::vod_now_data = vod_temp_data;
+    };
+    const auto onGrant = [this, takeGrant](const Value &answer) {
+        takeGrant(answer);
         emit granted();
     };
     const Value fields = GlobalFunctions::returnCommonParams().with(
         {{"param[action]", action}, {"param[mediaCode]", vod_temp_data["code"]}});
     deal("dealVod", fields, {this, onGrant},
-         {this, std::bind_front(&VodEntry::banWatchHandler, this, vod_temp_data)});
+         {this, std::bind_front(&VodEntry::banWatchHandler, this, vod_temp_data)}, takeGrant);
 }
 
 void VodEntry::banWatchHandler(const Value &vod_temp_data, const Value &answer)

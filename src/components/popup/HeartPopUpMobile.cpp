@@ -67,28 +67,27 @@ void HeartPopUpMobile::heartCharge()
 void HeartPopUpMobile::pay(int heartNum)
 {
     setCallOn(true);
-    // A page may close the pop-up meanwhile, and the balance changes all the same.
-    const auto ended = [popup = QPointer(this)](const Value &answer) {
-        if (popup && popup->isOpen())
-            popup->paymentEnded(answer);
-        if (APIService::isSuccess(answer))
+    // The pop-up may be closed meanwhile, by the user or by the page. The answer is handled all the same,
+    // but its result has been given, and a refusal is only told: the user has left the way to the store.
+    const auto ended = [popup = QPointer(this),
+                        isSponsorship = m_popupCode == Code::spon](const Value &answer) {
+        const bool isOpen = popup && popup->isOpen();
+        if (popup)
+            popup->setCallOn(false);
+        if (APIService::isSuccess(answer)) {
+            if (isOpen)
+                popup->close(true, isSponsorship ? answer["data"]["deal"] : Value());
             GlobalFunctions::requestUserInfoAPI();
+        } else if (isOpen && Sponsorship::lacksHearts(answer)) {
+            popup->heartCharge();
+        } else if (!answer.isNull()) {
+            Alerts::tellMessage(answer);
+        }
     };
     if (m_popupCode == Code::spon)
         Sponsorship::pay(m_casterId, heartNum, {Shell::owner(), ended});
     else
         giveGift(m_casterId, heartNum, {Shell::owner(), ended});
-}
-
-void HeartPopUpMobile::paymentEnded(const Value &answer)
-{
-    setCallOn(false);
-    if (APIService::isSuccess(answer))
-        close(true, m_popupCode == Code::spon ? answer["data"]["deal"] : Value());
-    else if (Sponsorship::lacksHearts(answer))
-        heartCharge();
-    else if (!answer.isNull())
-        Alerts::tellMessage(answer);
 }
 
 void HeartPopUpMobile::setCallOn(bool isOn)

@@ -11,7 +11,7 @@ class HeartPopUpMobile : public Popup
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString balance MEMBER m_balance CONSTANT)
     Q_PROPERTY(QString inputNum MEMBER m_inputNum NOTIFY inputNumChanged)
-    /// A payment is under way; leaving now would lose its chat line.
+    /// A payment is under way. Leaving now gives up its result, but not the payment.
     Q_PROPERTY(bool call_on MEMBER m_call_on NOTIFY call_onChanged)
 
 public:
@@ -32,7 +32,6 @@ signals:
 
 private:
     void pay(int heartNum);
-    void paymentEnded(const Value &answer);
     void setCallOn(bool isOn);
 
     const QString m_casterId;

@@ -51,7 +51,6 @@ MyPopupComponentSkin {
         PopupButtons {
             action: "보내기"
             secondAction: "하트 구매"
-            canLeave: !layout.popup.call_on
             onActionClicked: layout.popup.send()
             onSecondActionClicked: layout.popup.heartCharge()
             onCancelClicked: layout.popup.cancel()

@@ -9,7 +9,6 @@ RowLayout {
     property alias action: actionButton.text
     property alias secondAction: secondButton.text
     property bool hasCancel: true
-    property bool canLeave: true
 
     signal actionClicked
     signal secondActionClicked
@@ -33,14 +32,12 @@ RowLayout {
         Layout.preferredWidth: 1
         horizontalPadding: Theme.spaceS
         visible: text !== ""
-        enabled: buttons.canLeave
         onClicked: buttons.secondActionClicked()
     }
     NormalWhiteButtonSkin {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         visible: buttons.hasCancel
-        enabled: buttons.canLeave
         text: "취소"
         onClicked: buttons.cancelClicked()
     }

@@ -14,6 +14,8 @@ T.Control {
     property alias lastButton: dataGroup.lastButton
     property alias onlyButton: dataGroup.onlyButton
     readonly property alias dataGroup: dataGroup
+    /// A tap on the chosen button chooses it again.
+    property bool choosesAgain: false
     readonly property string viewState: enabled ? "normal" : "disabled"
 
     signal chosen(int index)
@@ -25,6 +27,6 @@ T.Control {
         id: dataGroup
 
         spacing: bar.spacing
-        onTapped: index => index === bar.selectedIndex || bar.chosen(index)
+        onTapped: index => (index === bar.selectedIndex && !bar.choosesAgain) || bar.chosen(index)
     }
 }

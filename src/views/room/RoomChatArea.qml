@@ -62,6 +62,7 @@ Item {
             anchors.fill: parent
             model: ["채팅", "방송목록", "즐겨찾는 BJ"]
             selectedIndex: area.screen.now_tab_content
+            choosesAgain: true
             onChosen: index => area.screen.initTabContent(index)
         }
     }

@@ -80,8 +80,13 @@ void RoomScreen::resizeSoon()
 
 void RoomScreen::catchBlind()
 {
-    if (std::exchange(m_isBlinded, GlobalVars::adminBlind) != GlobalVars::adminBlind)
-        emit changed();
+    const bool wasBlinded = std::exchange(m_isBlinded, GlobalVars::adminBlind);
+    if (wasBlinded == m_isBlinded)
+        return;
+    // The line that lifts a blind shows the chat again, whatever tab the user had chosen before.
+    if (!m_isBlinded)
+        m_now_tab_content = ChatTab;
+    emit changed();
 }
 
 void RoomScreen::clickBackgroundHandler()
@@ -99,11 +104,12 @@ void RoomScreen::visibleUserList()
 
 void RoomScreen::initTabContent(int index)
 {
-    const auto tab = Tab(index);
-    if (m_isBlinded || std::exchange(m_now_tab_content, tab) == tab)
+    if (m_isBlinded)
         return;
+    // A list is loaded anew each time its tab is chosen, also when it was chosen already.
+    m_now_tab_content = Tab(index);
     emit changed();
-    emit tabOpened(tab);
+    emit tabOpened(m_now_tab_content);
 }
 
 void RoomScreen::setPlayerResize()
@@ -124,7 +130,8 @@ void RoomScreen::setChatHeight()
         m_chat.setCurrentState(ChattingComponent::State::chatOn);
         m_chat.setChatSize(true);
     }
-    initTabContent(ChatTab);
+    // Every pass returns the live viewer to the chat, also while a blind hides it.
+    m_now_tab_content = ChatTab;
     SharedObj::resetMyAlertForHeart(RotationLock::currentOrient());
     SharedObj::resetMyAlertForPolice(RotationLock::currentOrient());
     emit changed();

@@ -18,6 +18,7 @@ enum class List { liveTab, favorTab, liveInRoom, favorInRoom };
 
 struct FakeRoom : LiveRoom {
     bool hasLeft() const override { return left; }
+    PageStack &pageStack() const override { return Shell::current().mainNavi(); }
     void leaveChannel(Callback<> then) override { stopLive = then; }
     void setChannelInfo(const ChannelRef &channel) override { channelInfo = channel; }
     void initBroadcastingView() override { playedStreams << URLManager::channel_now_data->casterStream; }
@@ -287,6 +288,7 @@ private slots:
         QCOMPARE(scene.room.channelInfo->casterRtmpServer, scene.app.sandbox.channel(Live::free).mediaServer);
     }
 
+    /// The user has paid perhaps, so the channel opens in a room of its own.
     void aRoomThatHasLeftIsNotSwitched()
     {
         Scene scene(List::liveInRoom);
@@ -303,7 +305,10 @@ private slots:
         scene.deals.release();
         AWAIT(!scene.list->isBusy());
         QVERIFY(!scene.room.stopLive && scene.room.playedStreams.isEmpty());
-        QVERIFY(!URLManager::channel_now_data && URLManager::live_watch_data.isNull());
+        const PageStack::Entry &top = scene.app.tabs().selectedStack().top();
+        QCOMPARE(top.id, PageId::BroadcastingViewPage);
+        QCOMPARE(std::any_cast<ChannelRef>(top.data), URLManager::channel_now_data);
+        QCOMPARE(URLManager::channel_now_data->casterStream, "live/" + Live::listedUp);
     }
 };
 

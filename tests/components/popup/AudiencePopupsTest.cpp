@@ -78,8 +78,7 @@ private slots:
         finger.tap("보내기");
         app.answer(question(2));
         AWAIT_EQ(deals.heldCount(), 1);
-        for (const char *button : {"보내기", "하트 구매", "취소"})
-            finger.tap(finger.find(button));
+        finger.tap("보내기");
         QVERIFY(m_results.isEmpty() && app.alert().isEmpty());
         deals.release();
 
