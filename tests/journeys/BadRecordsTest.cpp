@@ -1,7 +1,12 @@
+#include "components/VodListComponent.h"
 #include "sandbox/world/Wire.h"
+#include "support/app/Column.h"
 #include "support/app/Ordeal.h"
+#include "views/VodListPage.h"
 
+#include <QGlyphRun>
 #include <QQuickItem>
+#include <QTextLayout>
 
 namespace Live = sandbox::Live;
 using sandbox::Participant;
@@ -75,6 +80,48 @@ void draw(Ordeal &app, const QString &place, const QString &badValue)
         app.window().grabWindow();
 }
 
+/// A label's text laid out in its font, as it is drawn.
+struct Drawing {
+    explicit Drawing(const QQuickItem *label)
+        : text(label->property("text").toString())
+        , layout(text, label->property("font").value<QFont>())
+    {
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+    }
+
+    QList<QGlyphRun> glyphsOf(const QString &part) const
+    {
+        const qsizetype from = text.indexOf(part);
+        return from < 0 ? QList<QGlyphRun>() : layout.glyphRuns(int(from), int(part.size()));
+    }
+
+    /// The middle of where a part is drawn, across the line.
+    qreal placeOf(const QString &part, qsizetype after = 0) const
+    {
+        const qsizetype from = text.indexOf(part, after);
+        QRectF area;
+        for (const QGlyphRun &run : layout.glyphRuns(int(from), int(part.size())))
+            area |= run.boundingRect();
+        return from < 0 ? qQNaN() : area.center().x();
+    }
+
+    /// Whether "name(tag)" reads from left to right, whatever either part holds.
+    bool readsInOrder(const QString &name, const QString &tag) const
+    {
+        const qsizetype afterName = text.indexOf(name) + name.size();
+        const qsizetype afterTag = text.indexOf(tag, afterName) + tag.size();
+        const std::array places{placeOf(name), placeOf("(", afterName), placeOf(tag, afterName),
+                                placeOf(")", afterTag)};
+        return std::ranges::is_sorted(places)
+               && std::ranges::none_of(places, [](qreal place) { return qIsNaN(place); });
+    }
+
+    QString text;
+    QTextLayout layout;
+};
+
 void verifyHarmless(Ordeal &app)
 {
     app.verifySurvival();
@@ -139,6 +186,52 @@ private slots:
             for (const QString &slot : slotNames)
                 room.setMember(slot, nullptr);
         }
+        verifyHarmless(app);
+    }
+
+    void aNicknameCannotTurnTheIdBesideIt()
+    {
+        // An override that is never closed would draw "(guest)" as ")tseug(", before the nick.
+        const QString spoof = QString(QChar(0x202E)) + "운영자 공지";
+        Ordeal app(TestApp::Display::Window);
+        app.sandbox.account("haneul").nick = spoof;
+        app.begin("viewer");
+        const auto verifyDrawn = [&](const QString &name, const QString &tag) {
+            const QQuickItem *label = app.finger().await(name + '(' + tag + ')');
+            QVERIFY2(label && Drawing(label).readsInOrder(name, tag), qPrintable(name + '(' + tag + ')'));
+        };
+        verifyDrawn(spoof, "haneul");
+
+        app.watch(Live::free);
+        QVERIFY(app.room());
+        verifyDrawn(spoof, "haneul");
+        const sandbox::Participant guest(app.chatRoom(), "guest");
+        guest.account().nick = spoof;
+        guest.join();
+        guest.say("안녕하세요");
+        catchUp(app);
+        verifyDrawn(spoof, "guest");
+        app.finger().tap("viewCnt");
+        verifyDrawn(spoof, "guest");
+        app.room()->audience()->userPopupOpen(app.viewer("guest"), {540, 400});
+        verifyDrawn("guest", spoof);
+        app.screenshot("spoofing-nick");
+        verifyHarmless(app);
+    }
+
+    void oneBadByteSpoilsOnlyItsCharacters()
+    {
+        Ordeal app(TestApp::Display::Window);
+        app.sandbox.route("mediaVod").amendAllBytes([](QByteArray &body) {
+            body.replace("단독", "단\xFF독");
+        });
+        app.begin("viewer");
+        app.selectTab(Tab::vod);
+        app.passTimeUntil([&] { return app.spinner().isEmpty(); }, "the list has loaded");
+        const QStringList titles = column(app.page<VodListPage>()->vodListComponent()->rows(), "uTitle");
+        QVERIFY2(titles.contains("비 오는 날의 어쿠스틱 모음"), qPrintable(titles.join('|')));
+        const QString spoilt = "첫 단" + QString(QChar::ReplacementCharacter) + "독 콘서트 풀 영상";
+        QVERIFY(app.finger().await(spoilt));
         verifyHarmless(app);
     }
 
