@@ -122,6 +122,30 @@ struct Drawing {
     QTextLayout layout;
 };
 
+/// Whether each emoji sequence in the label is drawn as one coloured picture.
+bool drawsEmoji(Ordeal &app, const QQuickItem *label, const QStringList &sequences)
+{
+    const Drawing drawing(label);
+    for (const QString &sequence : sequences) {
+        const QList<QGlyphRun> runs = drawing.glyphsOf(sequence);
+        if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1
+            || !runs.first().rawFont().familyName().contains("Emoji"))
+            return false;
+    }
+    const QImage screen = app.window().grabWindow();
+    // A chat line's first line runs on beyond the label, after the name.
+    const QRect lines = label->mapRectToScene(label->boundingRect()).toRect();
+    const QRect area = QRect(lines.topLeft(), QPoint(screen.width() - 1, lines.bottom())) & screen.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = screen.pixelColor(x, y);
+            if (pixel.hsvSaturation() > 150 && pixel.value() > 150)
+                return true;
+        }
+    }
+    return false;
+}
+
 void verifyHarmless(Ordeal &app)
 {
     app.verifySurvival();
@@ -216,6 +240,30 @@ private slots:
         app.room()->audience()->userPopupOpen(app.viewer("guest"), {540, 400});
         verifyDrawn("guest", spoof);
         app.screenshot("spoofing-nick");
+        verifyHarmless(app);
+    }
+
+    void emojiDrawAsPictures()
+    {
+        // A family joined by ZWJ, a flag of two regional letters, and a thumb with a skin tone.
+        const QStringList emoji{"👨‍👩‍👧‍👦", "🇰🇷", "👍🏽"};
+        const QString title = "가족 나들이 " + emoji.join(' ');
+        Ordeal app(TestApp::Display::Window);
+        app.sandbox.channel(Live::free).title = title;
+        app.begin("viewer");
+        QQuickItem *label = app.finger().await(title);
+        QVERIFY(label && drawsEmoji(app, label, emoji));
+
+        app.watch(Live::free);
+        QVERIFY(app.room());
+        const sandbox::Participant guest(app.chatRoom(), "guest");
+        guest.join();
+        const QString line = "반가워요 " + emoji.join("");
+        guest.say(line);
+        catchUp(app);
+        label = app.finger().await(line);
+        QVERIFY(label && drawsEmoji(app, label, emoji));
+        app.screenshot("emoji");
         verifyHarmless(app);
     }
 
