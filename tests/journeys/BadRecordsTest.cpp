@@ -2,11 +2,8 @@
 #include "sandbox/world/Wire.h"
 #include "support/app/Column.h"
 #include "support/app/Ordeal.h"
+#include "support/screen/Drawing.h"
 #include "views/VodListPage.h"
-
-#include <QGlyphRun>
-#include <QQuickItem>
-#include <QTextLayout>
 
 namespace Live = sandbox::Live;
 using sandbox::Participant;
@@ -79,48 +76,6 @@ void draw(Ordeal &app, const QString &place, const QString &badValue)
     else
         app.window().grabWindow();
 }
-
-/// A label's text laid out in its font, as it is drawn.
-struct Drawing {
-    explicit Drawing(const QQuickItem *label)
-        : text(label->property("text").toString())
-        , layout(text, label->property("font").value<QFont>())
-    {
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-    }
-
-    QList<QGlyphRun> glyphsOf(const QString &part) const
-    {
-        const qsizetype from = text.indexOf(part);
-        return from < 0 ? QList<QGlyphRun>() : layout.glyphRuns(int(from), int(part.size()));
-    }
-
-    /// The middle of where a part is drawn, across the line.
-    qreal placeOf(const QString &part, qsizetype after = 0) const
-    {
-        const qsizetype from = text.indexOf(part, after);
-        QRectF area;
-        for (const QGlyphRun &run : layout.glyphRuns(int(from), int(part.size())))
-            area |= run.boundingRect();
-        return from < 0 ? qQNaN() : area.center().x();
-    }
-
-    /// Whether "name(tag)" reads from left to right, whatever either part holds.
-    bool readsInOrder(const QString &name, const QString &tag) const
-    {
-        const qsizetype afterName = text.indexOf(name) + name.size();
-        const qsizetype afterTag = text.indexOf(tag, afterName) + tag.size();
-        const std::array places{placeOf(name), placeOf("(", afterName), placeOf(tag, afterName),
-                                placeOf(")", afterTag)};
-        return std::ranges::is_sorted(places)
-               && std::ranges::none_of(places, [](qreal place) { return qIsNaN(place); });
-    }
-
-    QString text;
-    QTextLayout layout;
-};
 
 /// Whether each emoji sequence in the label is drawn as one coloured picture.
 bool drawsEmoji(Ordeal &app, const QQuickItem *label, const QStringList &sequences)
