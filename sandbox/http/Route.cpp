@@ -63,11 +63,18 @@ void Route::refuseNext(const QString &message, const QString &code)
 
 void Route::amendAll(std::function<void(Value &)> amendment)
 {
+    amendAllBytes([amendment = std::move(amendment)](QByteArray &body) {
+        Value record = Json::parse(body);
+        amendment(record);
+        body = Json::write(record);
+    });
+}
+
+void Route::amendAllBytes(std::function<void(QByteArray &)> amendment)
+{
     m_standingHandler = [this, amendment = std::move(amendment)](const Request &request) {
         Answer answer = m_handler(request);
-        Value record = Json::parse(answer.body);
-        amendment(record);
-        answer.body = Json::write(record);
+        amendment(answer.body);
         return answer;
     };
 }

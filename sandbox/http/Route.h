@@ -31,6 +31,8 @@ public:
     void refuseNext(const QString &message, const QString &code = {});
     /// Lets the service answer, and changes each answer's record before it goes out.
     void amendAll(std::function<void(Value &answer)> amendment);
+    /// Likewise with the bytes of each answer, which need not stay JSON or UTF-8.
+    void amendAllBytes(std::function<void(QByteArray &body)> amendment);
 
     // Both cut the connection without a byte: a transport fault with the status 0. Qt repeats a request
     // without a body that ends so, and only `dropAll` makes that one fail.

@@ -1,6 +1,8 @@
 #include "channel/ChannelInfo.h"
 #include "channel/DisplayName.h"
+#include "skin/base/Fonts.h"
 #include "support/core/Testing.h"
+#include "support/screen/Drawing.h"
 
 class ChannelInfoTest : public QObject
 {
@@ -40,10 +42,29 @@ private slots:
 
     void aNameEndsBeforeItsFirstAt()
     {
-        QCOMPARE(displayName("달@1@2", "star@2"), "달(star)");
-        QCOMPARE(displayName("@달@1", {}), "@달@1()");
+        QCOMPARE(seen(displayName("달@1@2", "star@2")), "달(star)");
+        QCOMPARE(seen(displayName("@달@1", {})), "@달@1()");
+    }
+
+    void noPartOfANameReordersTheNext()
+    {
+        const QFont font(Fonts::myFont());
+        // Overrides, embeddings and isolates left open or closed once too often, and names of their own
+        // direction.
+        const QStringList nicks{
+            QStringLiteral("\u202E운영자"), QStringLiteral("\u2069\u202E운영자"),
+            QStringLiteral("\u2067운영자"), QStringLiteral("\u202B운영자\u2069\u2069"),
+            QStringLiteral("שלום"),         QStringLiteral("مرحبا\u200F"),
+        };
+        for (const QString &nick : nicks) {
+            const QString name = displayName(nick, "star");
+            QVERIFY2(Drawing(name, font).readsInOrder(seen(nick), "star"), qPrintable(name));
+            QCOMPARE(seen(name), seen(nick) + "(star)");
+            QVERIFY2(Drawing(nameWithTag("star", nick), font).readsInOrder("star", seen(nick)),
+                     qPrintable(name));
+        }
     }
 };
 
-QTEST_GUILESS_MAIN(ChannelInfoTest)
+QTEST_MAIN(ChannelInfoTest)
 #include "ChannelInfoTest.moc"

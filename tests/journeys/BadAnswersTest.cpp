@@ -212,6 +212,13 @@ const Fault faults[] = {
          route.answerAllWith(Value::record({{"successYN", "Y"}}));
      }},
     {"mistyped", [](sandbox::Route &route) { route.amendAll(mistypeFields); }},
+    {"bad byte",
+     [](sandbox::Route &route) {
+         route.amendAllBytes([](QByteArray &body) {
+             if (const qsizetype text = body.indexOf("\":\""); text >= 0)
+                 body.insert(text + 3, '\xFF');
+         });
+     }},
     {"HTTP error", [](sandbox::Route &route) { route.answerAll({.body = "{}", .status = 500}); }},
     {"late", [](sandbox::Route &route) { route.hold(); }},
 };

@@ -1,7 +1,9 @@
+#include "components/VodListComponent.h"
 #include "sandbox/world/Wire.h"
+#include "support/app/Column.h"
 #include "support/app/Ordeal.h"
-
-#include <QQuickItem>
+#include "support/screen/Drawing.h"
+#include "views/VodListPage.h"
 
 namespace Live = sandbox::Live;
 using sandbox::Participant;
@@ -75,6 +77,30 @@ void draw(Ordeal &app, const QString &place, const QString &badValue)
         app.window().grabWindow();
 }
 
+/// Whether each emoji sequence in the label is drawn as one coloured picture.
+bool drawsEmoji(Ordeal &app, const QQuickItem *label, const QStringList &sequences)
+{
+    const Drawing drawing(label);
+    for (const QString &sequence : sequences) {
+        const QList<QGlyphRun> runs = drawing.glyphsOf(sequence);
+        if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1
+            || !runs.first().rawFont().familyName().contains("Emoji"))
+            return false;
+    }
+    const QImage screen = app.window().grabWindow();
+    // A chat line's first line runs on beyond the label, after the name.
+    const QRect lines = label->mapRectToScene(label->boundingRect()).toRect();
+    const QRect area = QRect(lines.topLeft(), QPoint(screen.width() - 1, lines.bottom())) & screen.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = screen.pixelColor(x, y);
+            if (pixel.hsvSaturation() > 150 && pixel.value() > 150)
+                return true;
+        }
+    }
+    return false;
+}
+
 void verifyHarmless(Ordeal &app)
 {
     app.verifySurvival();
@@ -139,6 +165,76 @@ private slots:
             for (const QString &slot : slotNames)
                 room.setMember(slot, nullptr);
         }
+        verifyHarmless(app);
+    }
+
+    void aNicknameCannotTurnTheIdBesideIt()
+    {
+        // An override that is never closed would draw "(guest)" as ")tseug(", before the nick.
+        const QString spoof = QString(QChar(0x202E)) + "운영자 공지";
+        Ordeal app(TestApp::Display::Window);
+        app.sandbox.account("haneul").nick = spoof;
+        app.begin("viewer");
+        const auto verifyDrawn = [&](const QString &name, const QString &tag) {
+            const QQuickItem *label = app.finger().await(name + '(' + tag + ')');
+            QVERIFY2(label && Drawing(label).readsInOrder(name, tag), qPrintable(name + '(' + tag + ')'));
+        };
+        verifyDrawn(spoof, "haneul");
+
+        app.watch(Live::free);
+        QVERIFY(app.room());
+        verifyDrawn(spoof, "haneul");
+        const sandbox::Participant guest(app.chatRoom(), "guest");
+        guest.account().nick = spoof;
+        guest.join();
+        guest.say("안녕하세요");
+        catchUp(app);
+        verifyDrawn(spoof, "guest");
+        app.finger().tap("viewCnt");
+        verifyDrawn(spoof, "guest");
+        app.room()->audience()->userPopupOpen(app.viewer("guest"), {540, 400});
+        verifyDrawn("guest", spoof);
+        app.screenshot("spoofing-nick");
+        verifyHarmless(app);
+    }
+
+    void emojiDrawAsPictures()
+    {
+        // A family joined by ZWJ, a flag of two regional letters, and a thumb with a skin tone.
+        const QStringList emoji{"👨‍👩‍👧‍👦", "🇰🇷", "👍🏽"};
+        const QString title = "가족 나들이 " + emoji.join(' ');
+        Ordeal app(TestApp::Display::Window);
+        app.sandbox.channel(Live::free).title = title;
+        app.begin("viewer");
+        QQuickItem *label = app.finger().await(title);
+        QVERIFY(label && drawsEmoji(app, label, emoji));
+
+        app.watch(Live::free);
+        QVERIFY(app.room());
+        const sandbox::Participant guest(app.chatRoom(), "guest");
+        guest.join();
+        const QString line = "반가워요 " + emoji.join("");
+        guest.say(line);
+        catchUp(app);
+        label = app.finger().await(line);
+        QVERIFY(label && drawsEmoji(app, label, emoji));
+        app.screenshot("emoji");
+        verifyHarmless(app);
+    }
+
+    void oneBadByteSpoilsOnlyItsCharacters()
+    {
+        Ordeal app(TestApp::Display::Window);
+        app.sandbox.route("mediaVod").amendAllBytes([](QByteArray &body) {
+            body.replace("단독", "단\xFF독");
+        });
+        app.begin("viewer");
+        app.selectTab(Tab::vod);
+        app.passTimeUntil([&] { return app.spinner().isEmpty(); }, "the list has loaded");
+        const QStringList titles = column(app.page<VodListPage>()->vodListComponent()->rows(), "uTitle");
+        QVERIFY2(titles.contains("비 오는 날의 어쿠스틱 모음"), qPrintable(titles.join('|')));
+        const QString spoilt = "첫 단" + QString(QChar::ReplacementCharacter) + "독 콘서트 풀 영상";
+        QVERIFY(app.finger().await(spoilt));
         verifyHarmless(app);
     }
 

@@ -45,7 +45,7 @@ private slots:
         watchWhatFfmpegSends(Live::free);
         app.finger().tap("방송목록");
         watchWhatFfmpegSends(Live::second);
-        QCOMPARE(app.room()->caster_name(), "먹보형(mukbo)");
+        QCOMPARE(seen(app.room()->caster_name()), "먹보형(mukbo)");
 
         app.pressBack();
         app.answer(RoomApp::exitQuestion);

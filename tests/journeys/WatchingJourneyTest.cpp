@@ -161,7 +161,7 @@ private slots:
         app.screenshotWithPictures("room-live-list");
         enter(app, Live::second);
         finger.await("chatComponent");
-        QCOMPARE(room->caster_name(), "먹보형(mukbo)");
+        QCOMPARE(seen(room->caster_name()), "먹보형(mukbo)");
         QVERIFY(!app.sandbox.room(Live::free).memberIds().contains("viewer"));
 
         finger.tap("즐겨찾는 BJ");

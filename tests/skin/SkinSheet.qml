@@ -76,7 +76,7 @@ Rectangle {
                 required property string modelData
                 skin: "ButtonBarButtonBroadcastingSkin" + modelData
                 viewStates: sheet.toggleStates
-                settings: ({ width: 260 })
+                settings: ({ text: "채팅", width: 260 })
                 ground: "black"
             }
         }
@@ -120,9 +120,10 @@ Rectangle {
             actionContent: [BarButton { iconName: "search" }, BarButton { iconName: "arrow-clockwise" }]
             color: Theme.surface
 
-            ButtonbarSkin { width: parent.width; model: ["인기순", "시작시간순", "시청자순"]; selectedIndex: 0 }
+            ButtonbarSkin { objectName: "sortBar"; width: parent.width; model: ["인기순", "시작시간순", "시청자순"]; selectedIndex: 0 }
             EmptyState { anchors.fill: parent; iconName: "tv"; text: "진행 중인 방송이 없습니다."; hint: "잠시 후 다시 확인해 주세요." }
             TabbedViewNavigatorTabBarSkin {
+                objectName: "tabBar"
                 anchors.bottom: parent.bottom
                 width: parent.width
                 selectedIndex: 0
@@ -147,7 +148,7 @@ Rectangle {
         BottomLineTextInput { width: parent.width; text: "오늘의 라이브" }
         BottomLineLabel { width: parent.width; text: "음악"; iconName: "chevron-down" }
         PlainTextArea { width: parent.width; prompt: "신고 내용을 입력하세요" }
-        ButtonbarSkin { width: parent.width; inline: true; model: ["일반", "팬", "유료", "1:1"]; selectedIndex: 1 }
+        ButtonbarSkin { objectName: "kindBar"; width: parent.width; inline: true; model: ["일반", "팬", "유료", "1:1"]; selectedIndex: 1 }
         ButtonbarBroadcastingSkin { width: parent.width; model: ["채팅", "방송목록", "즐겨찾기"]; selectedIndex: 0 }
         ChattingSkinForMobile {
             width: parent.width

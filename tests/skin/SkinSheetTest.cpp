@@ -111,6 +111,10 @@ private slots:
         QTest::newRow("ImageButtonSkin") << QStringList{"up", "over", "down"};
         QTest::newRow("MyToggleSwitchSkin") << QStringList{"up", "over", "down", "disabled"};
         QTest::newRow("SimpleCheckBoxSkin") << QStringList{"upAndSelected", "disabledAndSelected"};
+        // The room's strip changes only its gradient and its opacity: its caption keeps colour and weight.
+        const QStringList sunk{"over", "down", "upAndSelected", "overAndSelected", "downAndSelected"};
+        for (const char *position : {"Left", "Middle", "Right"})
+            QTest::addRow("ButtonBarButtonBroadcastingSkin%s", position) << sunk;
     }
 
     void someStatesLookAlike()
@@ -130,6 +134,47 @@ private slots:
                 QVERIFY2(holds(pictureOf(skin + state + "AndSelected"), pink), qPrintable(skin + state));
             }
         }
+    }
+
+    void segmentsDrawTheirWholeLookAndNothingMore()
+    {
+        // Nothing stands before a caption, also where a bar is wide: the fill shows up to it.
+        for (const QString bar : {"sortBar", "kindBar"}) {
+            for (const QQuickItem *segment : buttonsOf(findItem(m_scene->root(), bar))) {
+                const auto *label = segment->property("labelDisplay").value<QQuickItem *>();
+                const QRect area = segment->mapRectToScene(segment->boundingRect()).toRect();
+                const QRect beforeLabel(
+                    QPoint(area.left() + area.width() / 9, area.top() + area.height() / 4),
+                    QPoint(int(label->mapToScene({}).x()) - 2, area.bottom() - area.height() / 4));
+                const QColor fill = m_sheet.pixelColor(beforeLabel.topLeft());
+                for (int y = beforeLabel.top(); y <= beforeLabel.bottom(); ++y) {
+                    for (int x = beforeLabel.left(); x <= beforeLabel.right(); ++x)
+                        QVERIFY2(isNear(m_sheet.pixelColor(x, y), fill),
+                                 qPrintable(bar + ' ' + segment->property("text").toString()));
+                }
+            }
+        }
+        for (const QString position : {"Left", "Middle", "Right"}) {
+            for (const QString state : {"up", "over", "down", "disabled", "upAndSelected", "overAndSelected",
+                                        "downAndSelected", "disabledAndSelected"}) {
+                const QString specimen = "ButtonBarButtonSkin" + position + '/' + state;
+                const QVariantList rectangles =
+                    findItem(m_scene->root(), specimen)->property("permanentRectangles").toList();
+                QCOMPARE(rectangles.size(), 5);
+                for (const QVariant &rectangle : rectangles)
+                    QVERIFY2(rectangle.value<QQuickItem *>()->isVisible(), qPrintable(specimen));
+            }
+        }
+    }
+
+    void theTabsKeepTheirHeight()
+    {
+        const QQuickItem *bar = findItem(m_scene->root(), "tabBar");
+        const QList<const QQuickItem *> tabs = buttonsOf(bar);
+        QCOMPARE(tabs.size(), 5);
+        for (const QQuickItem *tab : tabs)
+            QCOMPARE(tab->height(), 98);
+        QCOMPARE(bar->height(), 98);
     }
 
     void theIconSetNamesEmbeddedPictures()
@@ -161,6 +206,19 @@ private:
             }
         }
         return false;
+    }
+
+    static QList<const QQuickItem *> buttonsOf(const QQuickItem *bar)
+    {
+        QList<const QQuickItem *> buttons;
+        const std::function<void(const QQuickItem *)> collect = [&](const QQuickItem *item) {
+            if (item->inherits("QQuickAbstractButton"))
+                buttons << item;
+            for (const QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(bar);
+        return buttons;
     }
 
     std::optional<Scene> m_scene;

@@ -24,6 +24,7 @@ void ChatName::setName(const Value &record, const FanLevel &standing)
     userColor = standing.nameColor;
     userId = fitted(shortName(record["id"].toText()), maxLength);
     userNick = fitted(shortName(record["nickName"].toText()), maxLength);
+    shownName = userId.isEmpty() ? isolated(userNick) : nameWithTag(userNick, userId);
 
     if (&standing == &FanLevel::administrator())
         return;

@@ -14,8 +14,7 @@ struct ChatName {
     Q_PROPERTY(QString level_txt MEMBER level_txt)
     Q_PROPERTY(int bj_level MEMBER bj_level)
     Q_PROPERTY(int fan_level MEMBER fan_level)
-    Q_PROPERTY(QString userId MEMBER userId)
-    Q_PROPERTY(QString userNick MEMBER userNick)
+    Q_PROPERTY(QString shownName MEMBER shownName)
     Q_PROPERTY(QColor userColor MEMBER userColor)
 
 public:
@@ -32,5 +31,7 @@ public:
     int fan_level = 0;
     QString userId;
     QString userNick;
+    /// "nick(id)", or the nick alone for a line without an id.
+    QString shownName;
     QColor userColor = Qt::white;
 };

@@ -10,8 +10,7 @@ Item {
     required property string level_txt
     required property int bj_level
     required property int fan_level
-    required property string userId
-    required property string userNick
+    required property string shownName
     required property color userColor
     required property real maximumWidth
     property int fontSize: Theme.fontLabel
@@ -52,7 +51,7 @@ Item {
         x: rankMark.x + (tag.place > 0 ? rankMark.width + tag.spacing : 0)
         width: Math.min(implicitWidth, tag.maximumWidth - x)
         height: tag.height
-        text: tag.userId ? `${tag.userNick}(${tag.userId})` : tag.userNick
+        text: tag.shownName
         color: tag.userColor
         font.pixelSize: tag.fontSize
         font.bold: true

@@ -1,5 +1,7 @@
 #include "components/chat/ChatNotices.h"
 
+#include "channel/DisplayName.h"
+
 #include <QHash>
 
 using ChatNotices::Notice;
@@ -45,6 +47,6 @@ Notice ChatNotices::noticeOf(const Value &line)
         return {line["msg"].toText()};
 
     Notice notice = notices[code];
-    notice.text.replace("%1", line["nickName"].toText());
+    notice.text.replace("%1", isolated(line["nickName"].toText()));
     return notice;
 }

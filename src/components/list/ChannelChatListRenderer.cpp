@@ -1,5 +1,6 @@
 #include "components/list/ChannelChatListRenderer.h"
 
+#include "channel/DisplayName.h"
 #include "components/chat/ChatNotices.h"
 
 namespace {
@@ -32,7 +33,8 @@ ChannelChatListRenderer ChannelChatListRenderer::of(const Value &line)
         row.setName(line, standing);
         row.chatColor = standing.textColor;
     } else if (row.action == "pay") {
-        text = line["nickName"].toText() + "님께서 " + line["pay"].toText() + "개를 후원 하셨습니다.";
+        text =
+            isolated(line["nickName"].toText()) + "님께서 " + line["pay"].toText() + "개를 후원 하셨습니다.";
         row.chatColor = payColor;
     } else if (row.action == "info") {
         const ChatNotices::Notice notice = ChatNotices::noticeOf(line);

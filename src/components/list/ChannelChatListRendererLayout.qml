@@ -12,8 +12,7 @@ Item {
     required property string level_txt
     required property int bj_level
     required property int fan_level
-    required property string userId
-    required property string userNick
+    required property string shownName
     required property color userColor
     /// In the shrunk panel a line keeps to one row, so that none shows in part.
     property bool singleLine: false
@@ -34,8 +33,7 @@ Item {
         level_txt: row.level_txt
         bj_level: row.bj_level
         fan_level: row.fan_level
-        userId: row.userId
-        userNick: row.userNick
+        shownName: row.shownName
         userColor: row.userColor
     }
     PlainLabel {

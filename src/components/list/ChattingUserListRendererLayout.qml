@@ -10,8 +10,7 @@ SkinButton {
     required property string level_txt
     required property int bj_level
     required property int fan_level
-    required property string userId
-    required property string userNick
+    required property string shownName
     required property color userColor
     required property string imgSex
     required property string imgLocation
@@ -33,8 +32,7 @@ SkinButton {
         level_txt: row.level_txt
         bj_level: row.bj_level
         fan_level: row.fan_level
-        userId: row.userId
-        userNick: row.userNick
+        shownName: row.shownName
         userColor: row.userColor
     }
     Row {

@@ -11,7 +11,7 @@ FavorListRenderer FavorListRenderer::of(const Value &bookmark, const ChannelRef 
         .castId = id,
         .idx = bookmark["toUserIdx"].toText(),
         .thumbnailImg = bookmark["imgProfile"].toText(),
-        .title = shortName(nick) + bookmark["stationTitle"].toText(),
+        .title = isolated(shortName(nick)) + bookmark["stationTitle"].toText(),
         .casterId = displayName(nick, id),
         .onAir = channel != nullptr,
         .adult = channel && channel->isAdult == "Y",

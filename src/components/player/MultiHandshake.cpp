@@ -1,5 +1,6 @@
 #include "components/player/MultiHandshake.h"
 
+#include "channel/DisplayName.h"
 #include "utils/SharedObj.h"
 #include "utils/Texts.h"
 
@@ -71,8 +72,8 @@ void MultiHandshake::readPartner(const Value &record)
     if (action == "sendStream") {
         emit streamOffered(record["streamName"].toText());
     } else if (action == "join" && isCaster()) {
-        const QString question = QString("%1(%2)님이\n1:1 방송을 신청 하셨습니다. \n수락 하시겠습니까?")
-                                     .arg(record["nickName"].toText(), record["id"].toText());
+        const QString question = nameWithTag(record["nickName"].toText(), record["id"].toText())
+                                 + "님이\n1:1 방송을 신청 하셨습니다. \n수락 하시겠습니까?";
         SharedObj::showAlertForSelf(
             {Texts::notice, question, {"수락", Texts::cancel}, {this, &MultiHandshake::answerRequest}});
     } else if (action == "reject" && !isCaster()) {

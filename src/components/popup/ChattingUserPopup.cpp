@@ -1,5 +1,6 @@
 #include "components/popup/ChattingUserPopup.h"
 
+#include "channel/DisplayName.h"
 #include "components/chat/ChatName.h"
 #include "components/chat/ChatRecords.h"
 #include "utils/Alerts.h"
@@ -63,7 +64,7 @@ QString ChattingUserPopup::userLevel() const
 QString ChattingUserPopup::userName() const
 {
     const QString id = nameBeforeAt(m_record["id"]);
-    return m_record["nickName"].isNull() ? id : id + '(' + nameBeforeAt(m_record["nickName"]) + ')';
+    return m_record["nickName"].isNull() ? isolated(id) : nameWithTag(id, nameBeforeAt(m_record["nickName"]));
 }
 
 QString ChattingUserPopup::managerCaption() const
@@ -117,7 +118,7 @@ void ChattingUserPopup::kickout()
 
 void ChattingUserPopup::ask(const QString &question, std::function<void(const Value &)> action)
 {
-    Alerts::ask({nameBeforeAt(m_record["nickName"]) + question},
+    Alerts::ask({isolated(nameBeforeAt(m_record["nickName"])) + question},
                 {this, std::bind_front(std::move(action), m_record)});
     mouseOut();
 }

@@ -67,7 +67,10 @@ QJsonValue toJson(const Value &value)
 Value Json::parse(const QByteArray &utf8)
 {
     constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
-    const QByteArray text = utf8.startsWith(byteOrderMark) ? utf8.mid(byteOrderMark.size()) : utf8;
+    QByteArray text = utf8.startsWith(byteOrderMark) ? utf8.mid(byteOrderMark.size()) : utf8;
+    // Qt refuses the whole text for one invalid sequence; decoding turns each into U+FFFD.
+    if (!text.isValidUtf8())
+        text = QString::fromUtf8(text).toUtf8();
     const QJsonArray wrapper = QJsonDocument::fromJson('[' + text + ']').array();
     return wrapper.size() == 1 ? fromJson(wrapper.first()) : Value();
 }

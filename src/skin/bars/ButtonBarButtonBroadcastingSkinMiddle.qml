@@ -1,7 +1,8 @@
 import QtQuick
 import Pelora.Skin
 
-/// The list tab of the room's strip. It sinks to the colour of the panel below when it is selected.
+/// The list tab of the room's strip. It sinks to the colour of the panel below when it is selected; only its
+/// gradient and its opacity go with the state.
 LabelButton {
     id: skin
 
@@ -13,16 +14,7 @@ LabelButton {
     pictureName: "tab_list_icon"
     iconColor: Theme.roomText
     font.pixelSize: Theme.fontLabel
-    font.bold: looksSelected
-    labelColor: looksSelected ? Theme.roomText : Theme.roomTextMuted
+    labelColor: Theme.roomText
     fill.color: isSunk ? "#202124" : "#34363C"
     fill.endColor: isSunk ? "#242528" : Theme.roomRaised
-
-    Divider {
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: 2 * Theme.lineWidth
-        visible: skin.looksSelected
-        color: Theme.accent
-    }
 }

@@ -9,6 +9,7 @@ LabelButton {
     readonly property alias highlightStroke: highlightStroke
     readonly property alias hldownstroke1: hldownstroke1
     readonly property alias hldownstroke2: hldownstroke2
+    readonly property var permanentRectangles: [shadow, fill, lowlight, highlight, border]
 
     implicitHeight: Theme.touchSize
     horizontalPadding: Theme.spaceS
@@ -16,10 +17,10 @@ LabelButton {
     corners: RoundedRect.NoCorners
     font.pixelSize: Theme.fontLabel
     font.bold: looksSelected
-    // Between two segments, white alone would not tell which is the chosen one.
-    pictureName: looksSelected && availableWidth > labelDisplay.implicitWidth + 4 * iconSize ? "check-lg" : iconName
     labelColor: isWhite ? Theme.topMenuBarButton : Theme.textInverse
     fill.color: isWhite ? Theme.surface : Theme.topMenuBarButton
+    // Dimmed as one picture, so that the shadow does not show through the fill.
+    layer.enabled: looksDisabled
 
     // The drawing is flat: light and shade only touch the rim.
     component Rim: ButtonLayer { borderWidth: Theme.lineWidth }
@@ -29,7 +30,6 @@ LabelButton {
 
         z: -2
         color: Theme.topMenuBar
-        visible: !skin.looksDisabled
     }
     Rim { id: lowlight; borderEndColor: "#14000000" }
     Rim { id: highlight; borderColor: "#14FFFFFF"; borderEndColor: "#00FFFFFF" }

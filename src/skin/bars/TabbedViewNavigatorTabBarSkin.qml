@@ -27,7 +27,8 @@ Rectangle {
     readonly property color bandColor: Qt.alpha(chromeColor, backgroundAlpha)
     readonly property real bandEdge: 125 / 255
 
-    implicitHeight: Theme.barHeight
+    // As high as its buttons, which keep their own height.
+    implicitHeight: Theme.tabHeight
     // Two stops at one position would replace each other, so the upper band ends a hair above the edge.
     gradient: Gradient {
         Band { position: 0; base: skin.bandColor; brightness: 15 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Pelora.Skin
 
-/// One tab: its icon over its caption. Both grow with the bar.
+/// One tab: its icon over its caption.
 SkinButton {
     id: skin
 
@@ -9,7 +9,7 @@ SkinButton {
     readonly property alias borderPicture: borderPicture
 
     implicitWidth: Theme.touchSize
-    implicitHeight: 98
+    implicitHeight: Theme.tabHeight
     topPadding: 8
     bottomPadding: 22
 
@@ -29,10 +29,9 @@ SkinButton {
 
             Icon {
                 anchors.centerIn: parent
-                anchors.verticalCenterOffset: parent.height * 0.04
                 name: skin.iconName
                 color: skin.color
-                size: parent.height * 0.64
+                size: parent.height
             }
         }
         PlainLabel {
@@ -42,7 +41,7 @@ SkinButton {
             height: font.pixelSize
             text: skin.text
             color: skin.color
-            font.pixelSize: Math.max(22, skin.availableHeight / 4)
+            font.pixelSize: Theme.fontTiny
             font.bold: skin.looksSelected
             horizontalAlignment: Text.AlignHCenter
         }

@@ -63,6 +63,7 @@ ThemeSlots {
     readonly property int touchSize: 120
     readonly property int controlHeight: 132
     readonly property int barHeight: 150
+    readonly property int tabHeight: 98
 
     readonly property real disabledOpacity: 0.5
     /// Milliseconds.

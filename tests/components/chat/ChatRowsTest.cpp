@@ -107,7 +107,7 @@ private slots:
             const Value line =
                 recordWith(fields.contains("action") ? fields : R"("action": "info",)" + fields);
             const auto row = ChannelChatListRenderer::of(line);
-            QCOMPARE(row.sendMsg, text);
+            QCOMPARE(seen(row.sendMsg), text);
             QCOMPARE(row.chatColor.name(), color);
             QCOMPARE(row.level, "");
         }
@@ -134,7 +134,7 @@ private slots:
         for (const auto &[user, fields, lines] : cases) {
             URLManager::live_watch_data["fan"].set("toUserManagerYN", user == "manager" ? "Y" : "N");
             menu.open(user == "caster", recordWith(fields), {100, 300});
-            const QStringList shown{menu.userLevel(), menu.userName(), menu.managerCaption(),
+            const QStringList shown{menu.userLevel(), seen(menu.userName()), menu.managerCaption(),
                                     menu.userMuteCaption(), menu.kickoutCaption()};
             QCOMPARE(shown.join('|'), lines);
         }

@@ -81,7 +81,7 @@ struct ChatVisit {
         app.clock.advance(200ms);
         QStringList texts;
         for (const ChannelChatListRenderer &row : chat.msgListArr()->rows())
-            texts << row.sendMsg;
+            texts << seen(row.sendMsg);
         return texts;
     }
 

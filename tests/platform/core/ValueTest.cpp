@@ -86,6 +86,15 @@ private slots:
         QCOMPARE(Json::parse("\xEF\xBB\xBF" + Json::write(record)), record);
     }
 
+    void anInvalidSequenceSpoilsOnlyItsOwnCharacters()
+    {
+        const Value answer = Json::parse("[\"\xED\x95\x9C\xFF\xC0\xAF\xED\x95\", \"\xEA\xB8\x80\"]");
+        // A stray byte, an overlong form and a cut sequence; Qt gives one U+FFFD for each byte of the last
+        // two.
+        QCOMPARE(answer, Value::list({"한" + QString(5, QChar::ReplacementCharacter), "글"}));
+        QVERIFY(Json::parse("[\"a\"\xFF]").isNull());
+    }
+
     void base64CarriesHangulAndKeepsNull()
     {
         QCOMPARE(Base64::encode("안녕?"), "7JWI64WVPw==");

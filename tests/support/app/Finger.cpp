@@ -6,12 +6,10 @@
 
 namespace {
 
-constexpr QChar wordJoiner(0x2060);
-
 bool goesBy(const QQuickItem *item, const QString &name)
 {
     return item->objectName() == name
-           || (item->inherits("QQuickText") && item->property("text").toString().remove(wordJoiner) == name);
+           || (item->inherits("QQuickText") && seen(item->property("text").toString()) == name);
 }
 
 void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &isSought, QList<QQuickItem *> &found)

@@ -64,7 +64,7 @@ public:
     }
 
     /// The messages that show; empty when there is none.
-    QString alert() { return overlays().alertMessage(); }
+    QString alert() { return seen(overlays().alertMessage()); }
     QString spinner() { return overlays().spinnerMessage(); }
     /// Waits for the alert with that message and presses its button: on screen, when there is a window.
     void answer(const QString &message, const QString &button = "확인");

@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -10,6 +11,14 @@
 inline char *toString(const Value &value)
 {
     return qstrdup(Json::write(value).constData());
+}
+
+/// A text as a person reads it: without the marks that join words or isolate their direction, which do not
+/// show.
+inline QString seen(QString text)
+{
+    static const QRegularExpression marks("[\\x{2060}\\x{2066}-\\x{2069}]");
+    return text.remove(marks);
 }
 
 /// Runs the event loop until the condition holds, and says whether it came to that in time.
