@@ -4,6 +4,7 @@
 #include "utils/Texts.h"
 #include "utils/URLManager.h"
 #include "views/AdultAuthPage.h"
+#include "views/LiveListPage.h"
 #include "views/LoginPage.h"
 #include "views/MainNaviPage.h"
 #include "views/SettingPage.h"
@@ -152,17 +153,16 @@ private slots:
         QCOMPARE(loginForm(app)->contents().loginPw, "");
     }
 
-    void loginReturnsToTheTabAskedForLast_data()
+    void loginShowsWhatTheUserCameFor_data()
     {
         QTest::addColumn<int>("asked");
         QTest::addColumn<int>("shown");
-        QTest::addColumn<qsizetype>("depthLeft");
-        QTest::newRow("favourites") << int(Tab::favor) << int(Tab::favor) << qsizetype(2);
-        QTest::newRow("broadcasting") << int(Tab::cast) << int(Tab::cast) << qsizetype(1);
-        QTest::newRow("settings") << int(Tab::settings) << int(Tab::live) << qsizetype(1);
+        QTest::newRow("favourites") << int(Tab::favor) << int(Tab::favor);
+        QTest::newRow("broadcasting") << int(Tab::cast) << int(Tab::cast);
+        QTest::newRow("settings") << int(Tab::settings) << int(Tab::settings);
     }
 
-    void loginReturnsToTheTabAskedForLast()
+    void loginShowsWhatTheUserCameFor()
     {
         QFETCH(int, asked);
         TestApp app;
@@ -178,7 +178,7 @@ private slots:
         submitLogin(app);
         AWAIT(URLManager::isLoggedIn());
         QTEST(app.tabs().selectedIndex(), "shown");
-        QTEST(stack.depth(), "depthLeft");
+        QCOMPARE(stack.depth(), 1);
     }
 
     void loginAnsweredAfterItsPageHasGoneCountsButLeadsNowhere()
@@ -268,7 +268,7 @@ private slots:
         app.answer("본인 인증이 완료 되었습니다.\n로그인후 이용해 주세요.");
         QVERIFY(app.page<LoginPage>());
         app.pressBack();
-        QCOMPARE(app.page<AdultAuthPage>()->step(), AdultAuthPage::step1);
+        QVERIFY(app.page<LiveListPage>());
     }
 
     void badgeLeadsToThePhoneCheckOnlyOnAPlainNo_data()
