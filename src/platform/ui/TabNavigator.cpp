@@ -84,6 +84,7 @@ void TabNavigator::dropPages(const std::function<bool(const Page &)> &isKept)
 {
     for (Presented<Page> &page : m_pages) {
         if (!isKept(*page)) {
+            page->navigator().keep(page.get(), page->keptState());
             page->removing();
             page.reset();
         }
