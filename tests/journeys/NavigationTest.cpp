@@ -187,6 +187,7 @@ private slots:
 
         // The first page of the live tab, reloading.
         finger.tap("라이브");
+        AWAIT(app.page<LiveListPage>() && app.spinner().isEmpty());
         app.sandbox.route("mediaLive").hold();
         finger.tap("refleshBtn");
         AWAIT_EQ(app.spinner(), "방송 목록을 불러오는 중입니다.");
