@@ -148,6 +148,7 @@ private slots:
         AWAIT(app.page<FavorListPage>());
         QCOMPARE(app.alert(), "");
         QCOMPARE(GlobalVars::vars.page_index, Tab::live);
+        app.screenshotWithPictures("navigation-favourites-guest");
     }
 
     void theBackKeyLeavesWhatWaitsForAnAnswer()
