@@ -156,18 +156,24 @@ private slots:
     void loginShowsWhatTheUserCameFor_data()
     {
         QTest::addColumn<int>("asked");
+        QTest::addColumn<bool>("isFromItems");
         QTest::addColumn<int>("shown");
-        QTest::newRow("favourites") << int(Tab::favor) << int(Tab::favor);
-        QTest::newRow("broadcasting") << int(Tab::cast) << int(Tab::cast);
-        QTest::newRow("settings") << int(Tab::settings) << int(Tab::settings);
+        QTest::addColumn<qsizetype>("depthLeft");
+        QTest::newRow("favourites") << int(Tab::favor) << false << int(Tab::favor) << qsizetype(1);
+        QTest::newRow("broadcasting") << int(Tab::cast) << false << int(Tab::cast) << qsizetype(1);
+        QTest::newRow("settings") << int(Tab::settings) << false << int(Tab::settings) << qsizetype(1);
+        QTest::newRow("items") << int(Tab::settings) << true << int(Tab::settings) << qsizetype(2);
     }
 
     void loginShowsWhatTheUserCameFor()
     {
         QFETCH(int, asked);
+        QFETCH(bool, isFromItems);
         TestApp app;
         app.start();
         app.selectTab(asked);
+        if (isFromItems)
+            app.push(PageId::ItemPage);
         if (app.overlays().hasAlert())
             app.overlays().answerAlert(0);
         else
@@ -178,7 +184,7 @@ private slots:
         submitLogin(app);
         AWAIT(URLManager::isLoggedIn());
         QTEST(app.tabs().selectedIndex(), "shown");
-        QCOMPARE(stack.depth(), 1);
+        QTEST(stack.depth(), "depthLeft");
     }
 
     void loginAnsweredAfterItsPageHasGoneCountsButLeadsNowhere()
