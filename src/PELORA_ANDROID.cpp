@@ -112,7 +112,7 @@ bool PELORA_ANDROID::guardTab(int index)
     GlobalVars::vars.page_index = index;
     if (index != Tab::favor || URLManager::isLoggedIn())
         return true;
-    offerLogin(Texts::login);
+    offerLogin(Texts::login, index);
     return false;
 }
 
@@ -133,8 +133,8 @@ void PELORA_ANDROID::backKeyHandler()
     }
 }
 
-void PELORA_ANDROID::offerLogin(const QString &action)
+void PELORA_ANDROID::offerLogin(const QString &action, std::any askedTab)
 {
     Alerts::ask({Texts::loginFirst, action},
-                {this, [this] { m_tabs.selectedStack().pushView(PageId::LoginPage); }});
+                {this, [this, askedTab] { m_tabs.selectedStack().pushView(PageId::LoginPage, askedTab); }});
 }

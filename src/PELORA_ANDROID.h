@@ -43,7 +43,8 @@ signals:
 private:
     bool guardTab(int index);
     void backKeyHandler();
-    void offerLogin(const QString &action);
+    /// The login page shows the tab asked for afterwards, if there is one, and else the page below it.
+    void offerLogin(const QString &action, std::any askedTab = {});
 
     // The pages go first, and the services that they use go last.
     Services m_services;

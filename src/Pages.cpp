@@ -27,7 +27,7 @@ Page *makePage(PageId id, PageStack &navigator, const std::any &data)
     case PageId::BroadcastingViewPage:
         return new BroadcastingViewPage(navigator, data);
     case PageId::LoginPage:
-        return new LoginPage(navigator);
+        return new LoginPage(navigator, data);
     case PageId::AdultAuthPage:
         return new AdultAuthPage(navigator);
     case PageId::MainNaviPage:

@@ -45,7 +45,7 @@ Item {
             visible: screen.page === null || screen.page.frame === Page.WithTabBar
             model: screen.app.tabButtons
             selectedIndex: screen.app.navigator.selectedIndex
-            onTabRequested: index => screen.app.navigator.selectedIndex = index
+            onTabRequested: index => screen.app.navigator.requestTab(index)
         }
     }
 

@@ -11,6 +11,7 @@ enum class PageId {
     SettingPage,
     /// Its data is a `ChannelRef`, or the `Value` of a recording.
     BroadcastingViewPage,
+    /// Its data is the tab that the user asked for, as an `int`, when the login stood in his way.
     LoginPage,
     AdultAuthPage,
     MainNaviPage,

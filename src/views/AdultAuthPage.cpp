@@ -86,7 +86,12 @@ void AdultAuthPage::checkResultHandler(const Value &answer)
         return;
     if (!APIService::isSuccess(answer))
         return Alerts::tellMessage(answer);
+    // The check is done, so the login takes its place: after it, or back from it, the user is where he
+    // was before the check.
     Alerts::tell(Alerts::messageOf(answer) + "로그인후 이용해 주세요.",
-                 {this, [this] { navigator().pushView(PageId::LoginPage, leftSlide); }});
+                 {this, [this] {
+                      navigator().popView();
+                      navigator().pushView(PageId::LoginPage, leftSlide);
+                  }});
     Login::logOut();
 }

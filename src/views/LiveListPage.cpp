@@ -20,6 +20,13 @@ LiveListPage::LiveListPage(PageStack &navigator)
     connect(shell, &Shell::autoLoginComp, &m_liveListComponent, &LiveListComponent::init);
     connect(shell, &Shell::autoLoginRefused, this, &LiveListPage::resetList);
     connect(&AppService::getApp(), &AppConnection::appNcSuccess, this, &LiveListPage::resetList);
+
+    // The page is made for the top of its stack.
+    if (const auto *kept = std::any_cast<Kept>(&navigator.top().kept)) {
+        m_liveListComponent.setSortNum(kept->sort_num);
+        m_init_on = kept->init_on;
+        m_liveListComponent.returnTo(kept->place);
+    }
 }
 
 void LiveListPage::activated()
@@ -31,9 +38,20 @@ void LiveListPage::activated()
         AppService::connect();
 }
 
+std::any LiveListPage::keptState() const
+{
+    return Kept{m_liveListComponent.sort_num(), m_init_on, m_liveListComponent.place()};
+}
+
 void LiveListPage::openMainNavi()
 {
     navigator().pushView(PageId::MainNaviPage, upSlide);
+}
+
+void LiveListPage::sortFilterChange(int index)
+{
+    m_init_on = true;
+    m_liveListComponent.orderByChangeHandler(index);
 }
 
 void LiveListPage::resetList()

@@ -16,11 +16,21 @@ public:
     explicit LiveListPage(PageStack &navigator);
 
     void activated() override;
+    std::any keptState() const override;
 
     LiveListComponent *liveListComponent() { return &m_liveListComponent; }
     Q_INVOKABLE void openMainNavi();
+    /// The user's sort outweighs the environment's, even one that comes only later.
+    Q_INVOKABLE void sortFilterChange(int index);
 
 private:
+    /// The sort and the place in the list outlast the page, for as long as its place on the stack.
+    struct Kept {
+        int sort_num;
+        bool init_on;
+        LiveList::Place place;
+    };
+
     void resetList();
 
     LiveListComponent m_liveListComponent{*this};

@@ -47,6 +47,6 @@ PageFrame {
         width: parent.width
         model: layout.toggleList_live
         selectedIndex: layout.page.liveListComponent.sort_num
-        onChosen: index => layout.page.liveListComponent.orderByChangeHandler(index)
+        onChosen: index => layout.page.sortFilterChange(index)
     }
 }

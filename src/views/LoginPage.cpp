@@ -2,7 +2,6 @@
 
 #include "services/Shell.h"
 #include "utils/Alerts.h"
-#include "utils/GlobalVars.h"
 #include "utils/SharedObj.h"
 
 namespace {
@@ -26,9 +25,10 @@ Login::Form storedForm()
 
 } // namespace
 
-LoginPage::LoginPage(PageStack &navigator)
+LoginPage::LoginPage(PageStack &navigator, const std::any &data)
     : PushedPage(navigator)
     , m_bundle_contents(storedForm())
+    , m_askedTab(data.has_value() ? std::optional(std::any_cast<int>(data)) : std::nullopt)
 {
     connect(&m_bundle_contents, &LoginComponent::saveIdClick, this, &LoginPage::saveIdClick);
     connect(&m_bundle_contents, &LoginComponent::autoLoginClick, this, &LoginPage::autoLoginClick);
@@ -53,21 +53,12 @@ void LoginPage::loginClick()
     else if (form.loginPw.isEmpty())
         Alerts::tell("비밀번호를 입력해야 합니다.");
     else
-        Login::logIn(form, {this, &LoginPage::returnToLastTab});
+        Login::logIn(form, {this, &LoginPage::showWhatWasAskedFor});
 }
 
-void LoginPage::returnToLastTab()
+void LoginPage::showWhatWasAskedFor()
 {
-    TabNavigator &tabs = Shell::current().tabs();
-    switch (GlobalVars::vars.page_index) {
-    case Tab::favor:
-        tabs.setSelectedIndex(Tab::favor);
-        break;
-    case Tab::cast:
-        tabs.setSelectedIndex(Tab::cast);
-        navigator().popToFirstView(rightSlide);
-        break;
-    default:
-        goHome();
-    }
+    navigator().popView(rightSlide);
+    if (m_askedTab)
+        Shell::current().tabs().setSelectedIndex(*m_askedTab);
 }

@@ -3,7 +3,8 @@
 #include "components/LoginComponent.h"
 #include "views/PushedPage.h"
 
-/// Logs the user in by hand, and returns him to the tab that he asked for last.
+/// Logs the user in by hand, and then shows him what he came for: the page that lies below, or the tab that
+/// he asked for when the login stood in his way.
 class LoginPage : public PushedPage
 {
     Q_OBJECT
@@ -12,7 +13,7 @@ class LoginPage : public PushedPage
     Q_PROPERTY(LoginComponent *bundle_contents READ bundle_contents CONSTANT)
 
 public:
-    explicit LoginPage(PageStack &navigator);
+    LoginPage(PageStack &navigator, const std::any &data);
 
     LoginComponent *bundle_contents() { return &m_bundle_contents; }
 
@@ -20,7 +21,8 @@ private:
     void saveIdClick();
     void autoLoginClick();
     void loginClick();
-    void returnToLastTab();
+    void showWhatWasAskedFor();
 
     LoginComponent m_bundle_contents;
+    const std::optional<int> m_askedTab;
 };

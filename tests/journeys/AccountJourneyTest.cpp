@@ -26,12 +26,6 @@ bool isOn(const Finger &finger, const QString &toggle)
     return item && item->property("selected").toBool();
 }
 
-void awaitLiveList(TestApp &app)
-{
-    expect([&] { return app.tabs().selectedIndex() == Tab::live && app.spinner().isEmpty(); },
-           "the live list shows");
-}
-
 } // namespace
 
 class AccountJourneyTest : public QObject
@@ -71,9 +65,6 @@ private slots:
         finger.fill("userPw", password);
         app.screenshot("login-filled");
         finger.tap("loginButton");
-        awaitLiveList(app);
-
-        finger.tap("설정");
         finger.await("새내기");
         app.screenshot("settings-unverified");
         finger.tap("미인증");
@@ -100,8 +91,6 @@ private slots:
 
         finger.fill("userPw", password);
         finger.tap("loginButton");
-        awaitLiveList(app);
-        finger.tap("설정");
         finger.await("인증됨");
         finger.tap("autoRotation");
         finger.tap("autoPush");

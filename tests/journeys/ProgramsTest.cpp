@@ -13,6 +13,7 @@
 namespace {
 
 const QString loginOption = "--log-in";
+const QString backKeyOption = "--back-key";
 const QString password = "s3cret-열쇠";
 
 QString program(const QString &name)
@@ -62,6 +63,30 @@ private slots:
         finger.fill("userPw", password);
         finger.tap("loginButton");
         AWAIT(!SharedObj::getLoginInfo().get("pw").isNull());
+    }
+};
+
+/// The first screen on a display of its own, with a real key press. It runs in a process of its own.
+class FirstScreen : public QObject
+{
+    Q_OBJECT
+
+public:
+    QString envUrl;
+    QString dataDirectory;
+
+private slots:
+    void escapeAsksWhetherToEnd()
+    {
+        DesktopDevice device({Config::APP_ID, Config::APP_VERSION}, dataDirectory);
+        PELORA_ANDROID app(envUrl);
+        const AppWindow window(app);
+        const Overlays &overlays = *app.stage()->overlays();
+        AWAIT(!app.isStartingUp() && overlays.spinnerMessage().isEmpty());
+
+        ChildProcess key("xdotool", {"key", "Escape"});
+        QVERIFY(key.succeeds());
+        AWAIT_EQ(overlays.alertMessage(), "프로그램을 종료하시겠습니까?");
     }
 };
 
@@ -138,6 +163,24 @@ private slots:
         QVERIFY(!user.hasOnDisk(key.toUtf8()));
     }
 
+    void escapeIsTheBackKeyFromTheFirstScreen()
+    {
+        // No window manager hands out the keyboard there: the pointer rests beside the window.
+        ChildProcess screen("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        AWAIT(screen.output().endsWith('\n'));
+        sandbox::Sandbox sandbox;
+        const DesktopUser user;
+        QProcessEnvironment environment = user.environment();
+        environment.insert("DISPLAY", ':' + screen.output().trimmed());
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.remove("WAYLAND_DISPLAY");
+
+        ChildProcess firstScreen(QCoreApplication::applicationFilePath(),
+                                 {backKeyOption, sandbox.envUrl(), user.dataDirectory}, environment);
+        QVERIFY2(firstScreen.succeeds(), firstScreen.output());
+        screen.stop();
+    }
+
     void thePasswordSurvivesARestartAndIsInNoFile()
     {
         sandbox::Sandbox sandbox;
@@ -196,6 +239,12 @@ int main(int argc, char **argv)
         login.envUrl = arguments.value(2);
         login.dataDirectory = arguments.value(3);
         return QTest::qExec(&login);
+    }
+    if (const QStringList arguments = application.arguments(); arguments.value(1) == backKeyOption) {
+        FirstScreen firstScreen;
+        firstScreen.envUrl = arguments.value(2);
+        firstScreen.dataDirectory = arguments.value(3);
+        return QTest::qExec(&firstScreen);
     }
     ProgramsTest test;
     return QTest::qExec(&test, argc, argv);

@@ -5,6 +5,7 @@
 #include "utils/Texts.h"
 #include "utils/URLManager.h"
 #include "views/AdultAuthPage.h"
+#include "views/LiveListPage.h"
 #include "views/LoginPage.h"
 #include "views/MainNaviPage.h"
 #include "views/SettingPage.h"
@@ -155,22 +156,27 @@ private slots:
         QCOMPARE(loginForm(app)->contents().loginPw, "");
     }
 
-    void loginReturnsToTheTabAskedForLast_data()
+    void loginShowsWhatTheUserCameFor_data()
     {
         QTest::addColumn<int>("asked");
+        QTest::addColumn<bool>("isFromItems");
         QTest::addColumn<int>("shown");
         QTest::addColumn<qsizetype>("depthLeft");
-        QTest::newRow("favourites") << int(Tab::favor) << int(Tab::favor) << qsizetype(2);
-        QTest::newRow("broadcasting") << int(Tab::cast) << int(Tab::cast) << qsizetype(1);
-        QTest::newRow("settings") << int(Tab::settings) << int(Tab::live) << qsizetype(1);
+        QTest::newRow("favourites") << int(Tab::favor) << false << int(Tab::favor) << qsizetype(1);
+        QTest::newRow("broadcasting") << int(Tab::cast) << false << int(Tab::cast) << qsizetype(1);
+        QTest::newRow("settings") << int(Tab::settings) << false << int(Tab::settings) << qsizetype(1);
+        QTest::newRow("items") << int(Tab::settings) << true << int(Tab::settings) << qsizetype(2);
     }
 
-    void loginReturnsToTheTabAskedForLast()
+    void loginShowsWhatTheUserCameFor()
     {
         QFETCH(int, asked);
+        QFETCH(bool, isFromItems);
         TestApp app;
         app.start();
         app.selectTab(asked);
+        if (isFromItems)
+            app.push(PageId::ItemPage);
         if (app.overlays().hasAlert())
             app.overlays().answerAlert(0);
         else
@@ -272,7 +278,7 @@ private slots:
         app.answer("본인 인증이 완료 되었습니다.\n로그인후 이용해 주세요.");
         QVERIFY(app.page<LoginPage>());
         app.pressBack();
-        QCOMPARE(app.page<AdultAuthPage>()->step(), AdultAuthPage::step1);
+        QVERIFY(app.page<LiveListPage>());
     }
 
     void badgeLeadsToThePhoneCheckOnlyOnAPlainNo_data()

@@ -42,6 +42,7 @@ void LiveList::showChannels(std::vector<ChannelRef> channels)
     m_live_collection.reset();
 
     if (m_live_total_collection.empty()) {
+        m_placeToReturnTo.reset();
         setCurrentState(State::notResult);
         endLoad();
     }
@@ -66,9 +67,12 @@ void LiveList::sortChannelList()
 void LiveList::addLiveCollection()
 {
     const int list_cnt = m_live_collection.count();
-    const bool isAtBottom = m_rowsReached >= list_cnt;
-    if (!isAtBottom || list_cnt == list_total() || m_list_timer.isRunning())
+    const int rowsWanted = std::max(m_rowsReached, m_placeToReturnTo ? m_placeToReturnTo->rowsReached : 0);
+    const bool isAtBottom = rowsWanted >= list_cnt;
+    if (m_list_timer.isRunning())
         return;
+    if (!isAtBottom || list_cnt == list_total())
+        return endReturn();
     m_list_view = std::min(list_max, list_total() - list_cnt);
     m_list_timer.startRepeating(rowInterval);
     setPagingLiveList(true);
@@ -86,6 +90,13 @@ void LiveList::addRow()
         m_list_timer.stop();
         addLiveCollection();
     }
+}
+
+void LiveList::endReturn()
+{
+    const int list_cnt = m_live_collection.count();
+    if (m_placeToReturnTo && list_cnt > 0)
+        emit placeReturned(std::min(std::exchange(m_placeToReturnTo, {})->topRow, list_cnt - 1));
 }
 
 void LiveList::setPagingLiveList(bool isOn)

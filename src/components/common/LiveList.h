@@ -14,6 +14,12 @@ class LiveList : public ChannelList
     Q_PROPERTY(bool scrollsPageWise READ scrollsPageWise NOTIFY pagingChanged)
 
 public:
+    /// Where the user has scrolled to: the row at the top, and how many rows are within reach.
+    struct Place {
+        int topRow = 0;
+        int rowsReached = 0;
+    };
+
     Rows *rows() override { return &m_live_collection; }
     bool scrollsPageWise() const { return m_scrollsPageWise; }
 
@@ -21,9 +27,15 @@ public:
     /// The view tells how many rows would fit above its lower edge; at the bottom the next batch starts.
     Q_INVOKABLE void scrollHandler(int rowsReached);
     Q_INVOKABLE void touchHandler() { setPagingLiveList(false); }
+    Q_INVOKABLE void topRowHandler(int row) { m_topRow = row; }
+
+    Place place() const { return {m_topRow, m_rowsReached}; }
+    /// The next load adds the rows up to that place and then has the view show it.
+    void returnTo(Place place) { m_placeToReturnTo = place; }
 
 signals:
     void pagingChanged();
+    void placeReturned(int topRow);
 
 protected:
     LiveList(const QString &progressText, EntryPlace place);
@@ -35,6 +47,8 @@ private:
     void sortChannelList();
     void addLiveCollection();
     void addRow();
+    /// Once the rows reach the place to return to, or there are no more.
+    void endReturn();
     void setPagingLiveList(bool isOn);
     int list_total() const { return int(m_live_total_collection.size()); }
 
@@ -44,5 +58,7 @@ private:
     /// The rows that the running batch has yet to add.
     int m_list_view = 0;
     int m_rowsReached = 0;
+    int m_topRow = 0;
+    std::optional<Place> m_placeToReturnTo;
     bool m_scrollsPageWise = false;
 };

@@ -10,10 +10,17 @@ ListFrame {
     readonly property int rowHeight: 250
     // Not `atYEnd`: that learns of new rows a frame late, and a turning wheel keeps just short of it.
     readonly property int rowsReached: Math.round((listLive.contentY - listLive.originY + height) / rowHeight)
+    readonly property int topRow: Math.floor((listLive.contentY - listLive.originY) / rowHeight)
 
     subject: channels
     empty.iconName: "tv"
     onRowsReachedChanged: channels.scrollHandler(rowsReached)
+    onTopRowChanged: channels.topRowHandler(topRow)
+
+    Connections {
+        target: frame.channels
+        function onPlaceReturned(topRow) { listLive.positionViewAtIndex(topRow, ListView.Beginning) }
+    }
 
     RowListView {
         id: listLive

@@ -50,6 +50,10 @@ bool PhoneWindow::eventFilter(QObject * /*watched*/, QEvent *event)
         emit m_device->closeRequested();
         return true;
     }
+    // Where no window manager hands out the keyboard, the keys go to whatever lies under the pointer, and
+    // Escape would do nothing until the user first clicked into the window.
+    if (event->type() == QEvent::Show)
+        m_window->requestActivate();
     return event->type() == QEvent::KeyPress && takeKey(*static_cast<QKeyEvent *>(event));
 }
 

@@ -54,7 +54,7 @@ void Overlays::answerAlert(int buttonIndex)
 bool Overlays::handleBackKey()
 {
     if (!hasAlert())
-        return !m_spinnerMessage.isEmpty();
+        return false;
     answerAlert(alertButtons().size() - 1);
     return true;
 }

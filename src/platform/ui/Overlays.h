@@ -57,7 +57,8 @@ public:
     QString alertMessage() const { return topAlert().message; }
     QStringList alertButtons() const { return topAlert().buttons; }
 
-    /// An alert takes the back key as its last button, and the spinner swallows it. False with neither.
+    /// An alert takes the back key as its last button. The spinner lets it through: what the key leaves
+    /// takes its wait along, and the answer then finds no one.
     bool handleBackKey();
 
 signals:

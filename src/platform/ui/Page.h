@@ -2,6 +2,8 @@
 
 #include "platform/ui/Presentable.h"
 
+#include <any>
+
 class PageStack;
 
 /// One screen of a tab. It is made when it is about to show, and dropped when it is covered, popped or its
@@ -28,6 +30,9 @@ public:
     virtual void removing() {}
     /// Whether the page lives on for as long as it is on its stack, also while it does not show.
     virtual bool livesWhileCovered() const { return false; }
+    /// What the page leaves, when it is dropped, to the one that is made for its place when that shows
+    /// again: a choice, or how far a list was scrolled. That one finds it in its stack's top entry.
+    virtual std::any keptState() const { return {}; }
     /// True when the page has answered the back key itself.
     virtual bool handleBackKey() { return false; }
 

@@ -30,6 +30,13 @@ void PageStack::removeView(const Page *page)
     emit changed(noSlide);
 }
 
+void PageStack::keep(const Page *page, std::any state)
+{
+    const auto entry = find(page);
+    if (entry != m_entries.end())
+        m_entries[entry - m_entries.begin()].kept = std::move(state);
+}
+
 bool PageStack::holds(const Page *page) const
 {
     return find(page) != m_entries.end();

@@ -24,6 +24,8 @@ public:
         std::any data;
         /// Null while the page is not made.
         QPointer<Page> page;
+        /// What the last page made for this entry left to the next.
+        std::any kept;
     };
 
     explicit PageStack(PageId firstPage);
@@ -39,6 +41,8 @@ public:
     const Entry &top() const { return m_entries.back(); }
     bool holds(const Page *page) const;
     void setTopPage(Page *page) { m_entries.back().page = page; }
+    /// Has the entry of that page, if it is still on the stack, keep what the page leaves.
+    void keep(const Page *page, std::any state);
 
 signals:
     void changed(Slide slide);

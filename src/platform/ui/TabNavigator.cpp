@@ -18,11 +18,22 @@ TabNavigator::~TabNavigator()
 
 void TabNavigator::setSelectedIndex(int index)
 {
-    if (index == m_selectedIndex || index < 0 || index >= std::ssize(m_stacks) || !m_guard(index))
+    if (!isChange(index))
         return;
     m_selectedIndex = index;
     requestPageChange(noSlide);
     emit selectedIndexChanged();
+}
+
+void TabNavigator::requestTab(int index)
+{
+    if (isChange(index) && m_guard(index))
+        setSelectedIndex(index);
+}
+
+bool TabNavigator::isChange(int index) const
+{
+    return index != m_selectedIndex && index >= 0 && index < std::ssize(m_stacks);
 }
 
 bool TabNavigator::eventFilter(QObject * /*watched*/, QEvent *event)
@@ -73,6 +84,7 @@ void TabNavigator::dropPages(const std::function<bool(const Page &)> &isKept)
 {
     for (Presented<Page> &page : m_pages) {
         if (!isKept(*page)) {
+            page->navigator().keep(page.get(), page->keptState());
             page->removing();
             page.reset();
         }

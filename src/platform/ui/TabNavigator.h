@@ -11,12 +11,12 @@ class TabNavigator : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of the application")
-    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(Page *activePage READ activePage NOTIFY activePageChanged)
 
 public:
     using PageMaker = std::function<Page *(PageId, PageStack &, const std::any &data)>;
-    /// Is asked before each change of tab, and refuses it by answering false.
+    /// Is asked before each change of tab that the user asks for, and refuses it by answering false.
     using TabGuard = std::function<bool(int index)>;
 
     TabNavigator(std::initializer_list<PageId> firstPages, PageMaker makePage, TabGuard guard);
@@ -25,8 +25,10 @@ public:
     PageStack &stack(int index) const { return *m_stacks.at(index); }
     PageStack &selectedStack() const { return stack(m_selectedIndex); }
     int selectedIndex() const { return m_selectedIndex; }
-    /// An index that names no tab is ignored.
+    /// An index that names no tab is ignored. The application's own choice: the guard is not asked.
     void setSelectedIndex(int index);
+    /// The user's choice on the tab bar, which the guard may refuse.
+    Q_INVOKABLE void requestTab(int index);
 
     Page *activePage() const { return m_activePage; }
 
@@ -43,6 +45,7 @@ signals:
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool isChange(int index) const;
     void requestPageChange(Slide slide);
     void dropPages(const std::function<bool(const Page &)> &isKept);
 

@@ -90,7 +90,7 @@ void TestApp::quit()
 
 void TestApp::selectTab(int index)
 {
-    tabs().setSelectedIndex(index);
+    tabs().requestTab(index);
     settle();
 }
 

@@ -46,6 +46,7 @@ public:
     PELORA_ANDROID &shell() { return *m_app; }
     TabNavigator &tabs() { return m_app->tabs(); }
     Overlays &overlays() { return *m_app->stage()->overlays(); }
+    /// As the tab bar asks for it.
     void selectTab(int index);
     void push(PageId id, std::any data = {});
     void pressBack();

@@ -1,0 +1,204 @@
+#include "support/app/RoomApp.h"
+#include "utils/GlobalVars.h"
+#include "utils/Texts.h"
+#include "views/AdultAuthPage.h"
+#include "views/FavorListPage.h"
+#include "views/LiveListPage.h"
+#include "views/SettingPage.h"
+#include "views/VodListPage.h"
+
+namespace Live = sandbox::Live;
+
+namespace {
+
+const QString adultsOnly = "19금 방송입니다. 성인 인증 후 시청이 가능합니다.";
+const QString checkPassed = "본인 인증이 완료 되었습니다.\n로그인후 이용해 주세요.";
+const QString exitQuestion = "프로그램을 종료하시겠습니까?";
+/// The height of a live row, in units of the stage.
+constexpr int liveRowHeight = 250;
+
+void passPhoneCheck(Finger &finger)
+{
+    finger.fill("bName", "김새내");
+    finger.fill("birthday", "19990301");
+    finger.tap("btnStep1");
+    finger.fill("bNum", "01012345678");
+    finger.tap("btnStep2");
+    finger.fill("bConfirm", sandbox::phoneCode);
+    finger.tap("btnStep3");
+}
+
+void logIn(Finger &finger, const QString &id)
+{
+    finger.fill("userId", id);
+    finger.fill("userPw", "sandbox");
+    finger.tap("loginButton");
+}
+
+/// The row of the live list that shows at its top.
+int topLiveRow(const Finger &finger)
+{
+    const QQuickItem *list = finger.await("listLive");
+    return list
+               ? int(list->property("contentY").toReal() - list->property("originY").toReal()) / liveRowHeight
+               : -1;
+}
+
+} // namespace
+
+/// The ways between the tabs and back: the tab bar, the back key, and the login that stands in the way.
+class NavigationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aLoginAfterThePhoneCheckShowsTheFavouritesAgain()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.sandbox.account("newcomer").bookmarks = {"nightbar"};
+        app.startAs("newcomer");
+        Finger finger = app.finger();
+
+        finger.tap("즐겨찾기");
+        AWAIT(app.page<FavorListPage>() && app.spinner().isEmpty());
+        finger.tap("play_onoff");
+        app.answer(adultsOnly, "인증하기");
+        passPhoneCheck(finger);
+        app.answer(checkPassed);
+        logIn(finger, "newcomer");
+
+        AWAIT(app.page<FavorListPage>());
+        QCOMPARE(app.shell().favorNavi().depth(), 1);
+        finger.await("심야포차(nightbar)");
+        app.screenshot("navigation-favourites-after-check");
+        app.pressBack();
+        QVERIFY(app.tabs().selectedIndex() == Tab::live && !app.page<AdultAuthPage>());
+    }
+
+    void aLoginShowsWhatTheGuestAskedFor()
+    {
+        {
+            // The favourites tab, asked for from the settings.
+            TestApp app(TestApp::Display::Window);
+            app.start();
+            Finger finger = app.finger();
+            finger.tap("설정");
+            finger.tap("즐겨찾기");
+            app.answer(Texts::loginFirst, "로그인");
+            logIn(finger, "viewer");
+            AWAIT(app.page<FavorListPage>());
+            finger.tap("설정");
+            AWAIT(app.page<SettingPage>());
+            QCOMPARE(app.shell().setNavi().depth(), 1);
+        }
+        {
+            // A recording, asked for on the VOD tab.
+            TestApp app(TestApp::Display::Window);
+            app.start();
+            Finger finger = app.finger();
+            finger.tap("VOD");
+            AWAIT(app.page<VodListPage>() && app.spinner().isEmpty());
+            finger.tap(app.sandbox.recording(sandbox::Vod::free).title);
+            app.answer(Texts::loginFirst);
+            logIn(finger, "viewer");
+            AWAIT(app.page<VodListPage>());
+            QCOMPARE(app.shell().vodNavi().depth(), 1);
+        }
+    }
+
+    void theLiveListKeepsItsSortAndItsPlace()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        const Rows *rows = app.page<LiveListPage>()->liveListComponent()->rows();
+        const int loads = app.sandbox.route("mediaLive").count();
+        finger.tap("시청자순");
+        AWAIT(app.sandbox.route("mediaLive").count() > loads && app.spinner().isEmpty()
+              && rows->count() == 10);
+        finger.drag("listLive", {0, -4 * liveRowHeight});
+        finger.drag("listLive", {0, -4 * liveRowHeight});
+        const int topRow = topLiveRow(finger);
+        QVERIFY2(topRow >= 4, qPrintable(QString::number(topRow)));
+
+        finger.tap("VOD");
+        AWAIT(app.page<VodListPage>());
+        finger.tap("라이브");
+        AWAIT(app.page<LiveListPage>() && app.spinner().isEmpty());
+        QCOMPARE(app.page<LiveListPage>()->liveListComponent()->sort_num(), 2);
+        AWAIT_EQ(topLiveRow(finger), topRow);
+
+        finger.tap(app.sandbox.channel(Live::free).title);
+        AWAIT(URLManager::channel_now_data);
+        finger.tap("topExitBtn");
+        app.answer(RoomApp::exitQuestion);
+        AWAIT(app.page<LiveListPage>() && app.spinner().isEmpty());
+        QCOMPARE(app.page<LiveListPage>()->liveListComponent()->sort_num(), 2);
+        AWAIT_EQ(topLiveRow(finger), topRow);
+        app.screenshot("navigation-live-list-kept");
+    }
+
+    void onlyTheUsersTabChoiceMeetsTheGuard()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.start();
+        Finger finger = app.finger();
+
+        finger.tap("mainNaviList");
+        finger.tap("즐겨찾기");
+        AWAIT(app.page<FavorListPage>());
+        QCOMPARE(app.alert(), "");
+        QCOMPARE(GlobalVars::vars.page_index, Tab::live);
+        app.screenshotWithPictures("navigation-favourites-guest");
+    }
+
+    void theBackKeyLeavesWhatWaitsForAnAnswer()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.startAs("newcomer");
+        Finger finger = app.finger();
+
+        // A list's spinner, on its tab.
+        app.sandbox.route("mediaVod").hold();
+        finger.tap("VOD");
+        AWAIT_EQ(app.spinner(), "VOD 목록을 불러오는 중입니다.");
+        app.pressBack();
+        QVERIFY(app.page<LiveListPage>());
+        app.sandbox.route("mediaVod").release();
+        AWAIT(app.spinner().isEmpty());
+        QCOMPARE(app.tabs().selectedIndex(), Tab::live);
+        QCOMPARE(app.alert(), "");
+
+        // A pushed page's spinner.
+        finger.tap("설정");
+        finger.tap("미인증");
+        app.sandbox.route("ownAuthPhone").hold();
+        finger.fill("bName", "김새내");
+        finger.fill("birthday", "19990301");
+        finger.tap("btnStep1");
+        finger.fill("bNum", "01012345678");
+        finger.tap("btnStep2");
+        AWAIT_EQ(app.spinner(), "본인 인증중입니다.");
+        app.pressBack();
+        QVERIFY(app.page<SettingPage>());
+        QCOMPARE(app.spinner(), "");
+        app.sandbox.route("ownAuthPhone").release();
+        AWAIT_EQ(app.sandbox.route("ownAuthPhone").heldCount(), 0);
+        settle();
+        QVERIFY(app.page<SettingPage>() && app.alert().isEmpty());
+
+        // The first page of the live tab, reloading.
+        finger.tap("라이브");
+        AWAIT(app.page<LiveListPage>() && app.spinner().isEmpty());
+        app.sandbox.route("mediaLive").hold();
+        finger.tap("refleshBtn");
+        AWAIT_EQ(app.spinner(), "방송 목록을 불러오는 중입니다.");
+        app.pressBack();
+        QCOMPARE(app.alert(), exitQuestion);
+        app.answer(exitQuestion, "취소");
+        app.sandbox.route("mediaLive").release();
+        AWAIT(app.spinner().isEmpty());
+    }
+};
+
+QTEST_MAIN(NavigationTest)
+#include "NavigationTest.moc"
