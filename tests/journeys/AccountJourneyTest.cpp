@@ -128,11 +128,10 @@ private slots:
         finger.fill("userId", "viewer");
         finger.fill("userPw", "sandbox");
         finger.tap("loginButton");
-        awaitLiveList(app);
+        finger.await("인증됨");
         const int linksAfterTheLogin = 2;
         AWAIT_EQ(app.sandbox.route("link").count(), linksAfterTheLogin);
 
-        finger.tap("설정");
         QVERIFY(!isOn(finger, "autoLogin"));
         finger.tap("autoLogin");
         finger.tap("saveButton");
