@@ -1,3 +1,4 @@
+#include "platform/media/codec/PacketHeader.h"
 #include "support/core/Testing.h"
 #include "support/media/FakeSpeaker.h"
 #include "support/media/MediaClients.h"
@@ -14,6 +15,22 @@ const std::vector<MediaPacket> &clip()
     return packets;
 }
 
+/// The clip as a live server sends it to a viewer who comes in at that time: first the codecs'
+/// configurations, then what follows.
+std::vector<MediaPacket> clipJoinedAt(Milliseconds from)
+{
+    std::vector<MediaPacket> packets;
+    for (MediaPacket packet : clip()) {
+        if (PacketHeader::read(packet)->role == PacketHeader::Role::Configuration) {
+            packet.timestampMs = quint32(from.count());
+            packets.push_back(packet);
+        } else if (packet.timestampMs >= from.count()) {
+            packets.push_back(packet);
+        }
+    }
+    return packets;
+}
+
 struct Scene : MediaPhone {
     explicit Scene(PlaybackSource source, Milliseconds bufferTime = 2s)
         : watcher(server.address(), "clip", source, bufferTime)
@@ -22,9 +39,10 @@ struct Scene : MediaPhone {
         QVERIFY(waitUntil([this] { return heard.removeOne("Play.Start"); }));
     }
 
-    void receive(Milliseconds from, Milliseconds to, quint32 shiftMs = 0)
+    void receive(Milliseconds from, Milliseconds to, quint32 shiftMs = 0,
+                 const std::vector<MediaPacket> &packets = clip())
     {
-        server.send(clip(), from, to, shiftMs);
+        server.send(packets, from, to, shiftMs);
         QVERIFY(server.isHeardBy(heard));
     }
 
@@ -75,6 +93,31 @@ private slots:
         QVERIFY(scene.runsUntil([&] { return scene.heard.size() == 4; }));
         QCOMPARE(scene.heard, (QStringList{"Buffer.Full", "Buffer.Empty", "Buffer.Full", "Buffer.Empty"}));
         QCOMPARE(scene.watcher.showing(), 24);
+    }
+
+    void aStartBetweenKeyFramesHasPictureAndSoundBeginTogether()
+    {
+        // The clip has a key frame every second, and this start falls half-way between two.
+        Scene scene(PlaybackSource::Live);
+        qsizetype writtenSamples = 0;
+        scene.device.makeSpeaker = [&] {
+            return std::make_unique<FakeSpeaker>(
+                1, [&](const QList<qint16> &samples) { writtenSamples += samples.size(); });
+        };
+        const auto packets = clipJoinedAt(500ms);
+        scene.receive(0s, 2800ms, 0, packets);
+        AWAIT_EQ(scene.watcher.showing(), 5);
+        scene.clock.advance(1s);
+        QCOMPARE(scene.heard, QStringList());
+
+        scene.receive(2800ms, 3200ms, 0, packets);
+        QCOMPARE(scene.heard, QStringList{"Buffer.Full"});
+        scene.hear("Play.Stop");
+        QVERIFY(scene.playsUntil("Play.Stop"));
+        QCOMPARE(scene.watcher.showing(), 15);
+        // Only the sound from the key frame on is heard.
+        const Milliseconds heard(writtenSamples * 1000 / (Speaker::sampleRate * Speaker::channelCount));
+        QVERIFY2(std::chrono::abs(heard - 2200ms) < 100ms, qPrintable(QString::number(heard.count())));
     }
 
     void aLiveStreamThatFallsBehindSkipsToAKeyFrame()

@@ -33,11 +33,16 @@ private:
         QByteArray configuration;
         std::optional<quint32> lastTimestampMs;
         bool isRepeating = false;
+        /// The stream has had a packet of this kind, a configuration included.
+        bool hasAppeared = false;
     };
+
+    bool awaitsKeyFrame(quint32 soundTimestampMs);
 
     PlaybackSource m_source;
     Timeline m_timeline;
     Lane m_audio;
     Lane m_video;
     std::optional<Milliseconds> m_newestTime;
+    std::optional<quint32> m_soundWaitingSinceMs;
 };
