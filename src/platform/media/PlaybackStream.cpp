@@ -19,8 +19,12 @@ PlaybackStream::PlaybackStream(RtmpConnection &connection)
         regulateServer();
     });
     connect(&stream(), &RtmpStream::metadataReceived, this, [this](const Value &metadata) {
-        if (isOpen())
-            emit metadataReceived(metadata);
+        if (!isOpen())
+            return;
+        // A live server sends the description first, but may hold pictures back until a key frame.
+        if (m_playout && (metadata.contains("videocodecid") || metadata.contains("width")))
+            m_playout->expectVideo();
+        emit metadataReceived(metadata);
     });
     connect(&stream(), &RtmpStream::dataEnded, this, &PlaybackStream::endData);
     connect(&stream(), &RtmpStream::connectionLost, this, &PlaybackStream::endData);

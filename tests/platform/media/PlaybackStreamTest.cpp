@@ -15,16 +15,27 @@ const std::vector<MediaPacket> &clip()
     return packets;
 }
 
-/// The clip as a live server sends it to a viewer who comes in at that time: first the codecs'
-/// configurations, then what follows.
+/// The clip as a live server sends it to a viewer who comes in at that time: the sound's configuration and
+/// the sound at once, but the pictures only from the next key frame, right after their configuration.
 std::vector<MediaPacket> clipJoinedAt(Milliseconds from)
 {
     std::vector<MediaPacket> packets;
+    std::optional<MediaPacket> videoConfiguration;
+    bool hasKeyFrame = false;
     for (MediaPacket packet : clip()) {
-        if (PacketHeader::read(packet)->role == PacketHeader::Role::Configuration) {
+        const PacketHeader::Role role = PacketHeader::read(packet)->role;
+        const bool isVideo = packet.kind == MediaPacket::Kind::Video;
+        if (role == PacketHeader::Role::Configuration && isVideo) {
+            videoConfiguration = packet;
+        } else if (role == PacketHeader::Role::Configuration) {
             packet.timestampMs = quint32(from.count());
             packets.push_back(packet);
-        } else if (packet.timestampMs >= from.count()) {
+        } else if (packet.timestampMs >= from.count() && (!isVideo || hasKeyFrame)) {
+            packets.push_back(packet);
+        } else if (packet.timestampMs >= from.count() && role == PacketHeader::Role::KeyFrame) {
+            hasKeyFrame = true;
+            videoConfiguration->timestampMs = packet.timestampMs;
+            packets.push_back(*videoConfiguration);
             packets.push_back(packet);
         }
     }
@@ -105,6 +116,7 @@ private slots:
                 1, [&](const QList<qint16> &samples) { writtenSamples += samples.size(); });
         };
         const auto packets = clipJoinedAt(500ms);
+        scene.server.describe(Value::record().with({{"videocodecid", int(VideoCodec::H264)}}));
         scene.receive(0s, 2800ms, 0, packets);
         AWAIT_EQ(scene.watcher.showing(), 5);
         scene.clock.advance(1s);
