@@ -21,8 +21,9 @@ PlaybackStream::PlaybackStream(RtmpConnection &connection)
     connect(&stream(), &RtmpStream::metadataReceived, this, [this](const Value &metadata) {
         if (!isOpen())
             return;
-        // A live server sends the description first, but may hold pictures back until a key frame.
-        if (m_playout && (metadata.contains("videocodecid") || metadata.contains("width")))
+        // A live server sends the description first, but may hold pictures back until a key frame. Some
+        // describe a stream without pictures as one of width 0.
+        if (m_playout && (metadata["videocodecid"].toNumber() > 0 || metadata["width"].toNumber() > 0))
             m_playout->expectVideo();
         emit metadataReceived(metadata);
     });
