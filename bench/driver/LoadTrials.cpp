@@ -115,11 +115,11 @@ void Trials::audience(Station &station, int runs, Scoreboard &board)
         board.add("audience", timeToTakeIn(station, 5000) / 1ms, timeToTakeIn(station, 500) / 1ms);
 }
 
-/// A run takes a minute and measures no time, so all go side by side.
+/// A run takes minutes and measures no time, so all go side by side.
 void Trials::roomCycles(Station &station, int runs, Scoreboard &board)
 {
-    constexpr int fewVisits = 20;
-    constexpr int manyVisits = 200;
+    constexpr int fewVisits = 100;
+    constexpr int manyVisits = 1000;
     std::list<Phone> phones;
     std::vector<Program *> apps;
     for (int run = 0; run < runs; ++run)

@@ -1,5 +1,6 @@
 #include "bench/driver/Phone.h"
 #include "bench/driver/Scoreboard.h"
+#include "bench/driver/ScreenReader.h"
 #include "bench/driver/Station.h"
 #include "bench/driver/Trials.h"
 #include "platform/device/media/GeneratedCapture.h"
@@ -12,31 +13,128 @@ namespace {
 
 /// Lets what a program does only once pass, before its CPU is measured.
 constexpr Seconds warmUp = 1s;
+/// A peer that has shown nothing by then is taken to show nothing at all.
+constexpr Seconds peerPatience = 15s;
+/// Latency is measured once playing has long settled, over this many pictures.
+constexpr Seconds settling = 30s;
+constexpr int latencySamples = 75;
+
+/// The buffer that a live room starts with, against which the time to a moving picture and the latency
+/// are held.
+constexpr Seconds startBuffer = 2s;
 
 struct Showing {
     Seconds firstPicture;
     double cpu;
     double peakMegabytes;
+};
+
+struct AppShowing : Showing {
+    /// From the first picture to the next, which comes with sound.
+    Seconds movingPicture;
+    /// The median age of the pictures shown after playing has settled.
+    Seconds latency;
     QSize size;
 };
 
-Showing showInApp(const Station &station)
+/// A player with its defaults, or with the settings for live streams that a user would pick. Its window lies
+/// in the top left corner of the screen.
+struct Peer {
+    QString name;
+    QString program;
+    QString arguments;
+};
+
+const Peer peers[] = {
+    {"mpv", "mpv", "--vo=x11 --quiet --geometry=%1x%2+0+0 --stream-lavf-o=rtmp_app=live,rtmp_playpath=%3"},
+    {"mpv low-latency", "mpv",
+     "--profile=low-latency --untimed --vo=x11 --quiet --geometry=%1x%2+0+0 "
+     "--stream-lavf-o=rtmp_app=live,rtmp_playpath=%3"},
+    {"ffplay", "ffplay", "-nostats -x %1 -y %2 -left 0 -top 0 -rtmp_app live -rtmp_playpath %3"},
+    {"ffplay nobuffer", "ffplay",
+     "-fflags nobuffer -flags low_delay -analyzeduration 100000 -nostats -x %1 -y %2 -left 0 -top 0 "
+     "-rtmp_app live -rtmp_playpath %3"},
+};
+
+/// Pictures are reported with their size, the chat lines so far, their frame number and the playing position.
+enum Figure { width, height, frameNumber = 3, position };
+
+Seconds medianOf(std::vector<Seconds> spans)
 {
-    Phone phone(station);
-    Program &app = phone.watch();
-    const Program::Event first = app.event("picture");
-    phone.awaitSteadyPlay();
-    return {first.time - app.event("tap").time, app.measureCpu(), app.peakMegabytes(),
-            QSizeF(first.figures[0], first.figures[1]).toSize()};
+    std::ranges::nth_element(spans, spans.begin() + std::ssize(spans) / 2);
+    return spans[spans.size() / 2];
 }
 
-/// The player writes the sign just before it draws its first picture.
-Showing showInPeer(const QString &name, const QStringList &arguments, const QByteArray &sign)
+Seconds latencyOf(const Station &station, Program &app, Seconds from)
 {
-    Program player(name, arguments);
-    const Seconds firstPicture = player.awaitText(sign) - player.startTime();
+    while (Usage::now() < from)
+        letPass(std::min<Seconds>(from - Usage::now(), 10s));
+    qsizetype index = 0;
+    while (app.event("picture", index).time < from)
+        ++index;
+    std::vector<Seconds> ages;
+    for (const qsizetype end = index + latencySamples; index < end; ++index) {
+        const Program::Event shown = app.event("picture", index);
+        if (const auto sent = station.sendingTime(int(shown.figures[frameNumber])))
+            ages.push_back(shown.time - *sent);
+    }
+    if (ages.size() < latencySamples / 2)
+        qFatal("The frame numbers of the pictures that the app shows are unknown");
+    return medianOf(ages);
+}
+
+AppShowing showInApp(Station &station, double phase)
+{
+    Phone phone(station);
+    station.awaitPhase(phase);
+    Program &app = phone.watch();
+    const Program::Event first = app.event("picture");
+    const Seconds tap = app.event("tap").time;
+    qsizetype moving = 1;
+    while (app.event("picture", moving).figures[position] <= first.figures[position])
+        ++moving;
+    QTextStream(stdout) << QString::asprintf("%22s the tap came %.0f ms after a key frame\n", "",
+                                             station.phaseAt(tap) / 1ms);
+    phone.awaitSteadyPlay();
+    const double cpu = app.measureCpu();
+    const Seconds latency = latencyOf(station, app, first.time + settling);
+    return {{first.time - tap, cpu, app.peakMegabytes()},
+            app.event("picture", moving).time - first.time,
+            latency,
+            QSizeF(first.figures[width], first.figures[height]).toSize()};
+}
+
+/// A picture counts once its frame number can be read off the screen, so that one decoded from no key frame
+/// does not.
+std::optional<Showing> showInPeer(const Station &station, const Peer &peer, const QStringList &arguments,
+                                  int width)
+{
+    constexpr Seconds oldestPlausible = 20s;
+    ScreenReader screen;
+    Program player(peer.program, arguments);
+    const bool isShown = awaitWithin(peerPatience, [&] {
+        const auto number = screen.frameNumber(width);
+        const auto sent = number ? station.sendingTime(*number) : std::nullopt;
+        return sent && Usage::now() - *sent < oldestPlausible;
+    });
+    const Seconds shown = Usage::now();
+    if (!isShown) {
+        QTextStream(stdout) << QString::asprintf("%22s %s showed no picture in %.0f s\n", "",
+                                                 qUtf8Printable(peer.name), peerPatience / 1s);
+        return std::nullopt;
+    }
     letPass(warmUp);
-    return {firstPicture, player.measureCpu(), player.peakMegabytes()};
+    return Showing{shown - player.startTime(), player.measureCpu(), player.peakMegabytes()};
+}
+
+/// Each figure is held against the peer that did best on it, of those that showed a picture.
+void addBeside(Scoreboard &board, const QString &name, double app,
+               const std::vector<std::pair<QString, Showing>> &shown, double (*figureOf)(const Showing &))
+{
+    const auto best =
+        std::ranges::min_element(shown, {}, [&](const auto &peer) { return figureOf(peer.second); });
+    if (best != shown.end())
+        board.add(name, app, figureOf(best->second), best->first);
 }
 
 /// What the test camera and its microphone deliver, as raw files for ffmpeg to send.
@@ -61,7 +159,7 @@ public:
 
     QStringList inputArguments() const
     {
-        return words("-re -f rawvideo -s 480x360 -r 15 -i")
+        return words("-v error -re -f rawvideo -s 480x360 -r 15 -i")
                << m_pictures.fileName() << words("-re -f s16le -ar 44100 -i") << m_sound.fileName();
     }
 
@@ -88,23 +186,28 @@ private:
 
 void Trials::play(Station &station, int runs, Scoreboard &board)
 {
+    const QString suffix = station.suffix();
     for (int run = 0; run < runs; ++run) {
-        const Showing app = showInApp(station);
-        const auto arguments = [&](const QString &line) {
-            return words(line.arg(app.size.width()).arg(app.size.height()).arg(station.streamName()))
-                   << station.serverAddress();
-        };
-        const Showing mpv = showInPeer(
-            "mpv",
-            arguments("--vo=x11 --quiet --geometry=%1x%2 --stream-lavf-o=rtmp_app=live,rtmp_playpath=%3"),
-            "VO: [");
-        const Showing ffplay = showInPeer(
-            "ffplay", arguments("-nostats -v verbose -x %1 -y %2 -rtmp_app live -rtmp_playpath %3"),
-            " texture with ");
-        board.add("first_picture", app.firstPicture / 1ms, mpv.firstPicture / 1ms);
-        board.add("play_cpu", app.cpu, std::min(ffplay.cpu, mpv.cpu));
-        QTextStream(stdout) << QString::asprintf("%22s ffplay %.2f, mpv %.2f\n", "", ffplay.cpu, mpv.cpu);
-        board.add("play_memory", app.peakMegabytes, mpv.peakMegabytes);
+        // The start falls at another place between two key frames each time.
+        const double phase = double(run) / runs;
+        const AppShowing app = showInApp(station, phase);
+        std::vector<std::pair<QString, Showing>> shown;
+        for (const Peer &peer : peers) {
+            const QString line =
+                peer.arguments.arg(app.size.width()).arg(app.size.height()).arg(station.streamName());
+            station.awaitPhase(phase);
+            const auto showing =
+                showInPeer(station, peer, words(line) << station.serverAddress(), app.size.width());
+            if (showing)
+                shown.emplace_back(peer.name, *showing);
+        }
+        addBeside(board, "first_picture" + suffix, app.firstPicture / 1ms, shown,
+                  [](const Showing &peer) { return peer.firstPicture / 1ms; });
+        board.add("moving_picture" + suffix, app.movingPicture / 1ms, startBuffer / 1ms);
+        board.add("latency" + suffix, app.latency / 1ms, startBuffer / 1ms);
+        addBeside(board, "play_cpu" + suffix, app.cpu, shown, [](const Showing &peer) { return peer.cpu; });
+        addBeside(board, "play_memory" + suffix, app.peakMegabytes, shown,
+                  [](const Showing &peer) { return peer.peakMegabytes; });
     }
 }
 

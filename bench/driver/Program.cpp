@@ -19,6 +19,11 @@ void await(const std::function<bool()> &condition, const QString &description)
         qFatal("Waited in vain until %s", qUtf8Printable(description));
 }
 
+bool awaitWithin(Seconds patience, const std::function<bool()> &condition)
+{
+    return waitUntil(condition, int(std::chrono::ceil<std::chrono::milliseconds>(patience).count()));
+}
+
 void letPass(Seconds span)
 {
     await([end = Usage::now() + span] { return Usage::now() >= end; }, "the time has passed");

@@ -11,6 +11,8 @@ using Usage::Seconds;
 
 /// Runs the event loop until the condition holds. A wait in vain ends the benchmark.
 void await(const std::function<bool()> &condition, const QString &description);
+/// Likewise, but gives up after that long, and says whether it came to hold.
+[[nodiscard]] bool awaitWithin(Seconds patience, const std::function<bool()> &condition);
 void letPass(Seconds span);
 inline QStringList words(const QString &text)
 {

@@ -16,25 +16,32 @@ struct Ratio {
 };
 
 const std::vector<Ratio> ratios{
-    {"first_picture", "ms", "app", "mpv", 0.15},
-    {"play_cpu", "% CPU", "app", "ffplay or mpv", 1.0},
-    {"play_memory", "MB", "app", "mpv", 1.5},
-    {"publish_cpu", "% CPU", "app", "ffmpeg", 1.1},
+    {"first_picture", "ms", "app", "best peer", 0.4},
+    {"first_picture_gop2s", "ms", "app", "best peer", 0.3},
+    {"moving_picture", "ms", "after the first", "start buffer", 1.1},
+    {"moving_picture_gop2s", "ms", "after the first", "start buffer", 1.1},
+    {"latency", "ms", "app", "start buffer", 1.075},
+    {"latency_gop2s", "ms", "app", "start buffer", 1.075},
+    {"play_cpu", "% CPU", "app", "best peer", 0.8},
+    {"play_cpu_gop2s", "% CPU", "app", "best peer", 0.8},
+    {"play_memory", "MB", "app", "best peer", 1.0},
+    {"play_memory_gop2s", "MB", "app", "best peer", 1.0},
+    {"publish_cpu", "% CPU", "app", "ffmpeg", 0.8},
     {"start", "ms", "app", "empty window", 4},
     {"chat_flood", "pictures/s", "flooded", "silent", 0.99, true},
     {"audience", "ms", "5,000 viewers", "500 viewers", 12},
-    {"room_cycles", "MB", "200 visits", "20 visits", 1.05},
+    {"room_cycles", "MB", "1,000 visits", "100 visits", 1.02},
 };
 
-QString describe(const Ratio &ratio, double measured, double reference)
+QString describe(const Ratio &ratio, double measured, double reference, const QString &label)
 {
     const auto side = [&](double figure, const QString &label) {
         return QString("%1 %2 (%3)").arg(figure, 0, 'f', 2).arg(ratio.unit, label);
     };
     return QString("%1 %2 = %3 / %4")
-        .arg(ratio.name, -13)
+        .arg(ratio.name, -20)
         .arg(measured / reference, 6, 'f', 3)
-        .arg(side(measured, ratio.measured), side(reference, ratio.reference));
+        .arg(side(measured, ratio.measured), side(reference, label.isEmpty() ? ratio.reference : label));
 }
 
 } // namespace
@@ -47,10 +54,11 @@ QStringList Scoreboard::names()
     return names;
 }
 
-void Scoreboard::add(const QString &name, double measured, double reference)
+void Scoreboard::add(const QString &name, double measured, double reference, const QString &label)
 {
-    m_runs[name].push_back({measured, reference});
-    QTextStream(stdout) << describe(*std::ranges::find(ratios, name, &Ratio::name), measured, reference)
+    m_runs[name].push_back({measured, reference, label});
+    QTextStream(stdout) << describe(*std::ranges::find(ratios, name, &Ratio::name), measured, reference,
+                                    label)
                         << '\n';
 }
 
@@ -63,7 +71,7 @@ void Scoreboard::printMedians() const
             continue;
         const Run run = medianOf(ratio.name);
         const bool isMet = ratio.isMoreBetter ? run.ratio() >= ratio.target : run.ratio() <= ratio.target;
-        out << describe(ratio, run.measured, run.reference).leftJustified(82)
+        out << describe(ratio, run.measured, run.reference, run.label).leftJustified(96)
             << (isMet ? " meets " : " MISSES ") << (ratio.isMoreBetter ? "at least " : "at most ")
             << ratio.target << '\n';
     }

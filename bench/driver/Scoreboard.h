@@ -11,7 +11,8 @@ class Scoreboard
 public:
     static QStringList names();
 
-    void add(const QString &name, double measured, double reference);
+    /// The label names the reference where it is chosen run by run.
+    void add(const QString &name, double measured, double reference, const QString &label = {});
     /// For each ratio, the run that gave its median, beside the target.
     void printMedians() const;
     /// One flat object of the ratios that were measured.
@@ -21,6 +22,7 @@ private:
     struct Run {
         double measured;
         double reference;
+        QString label;
 
         double ratio() const { return measured / reference; }
     };

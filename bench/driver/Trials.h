@@ -6,7 +6,7 @@ class Station;
 /// Each measures both sides of its ratios in that many runs, with fresh processes for every run.
 namespace Trials {
 
-/// `first_picture`, `play_cpu` and `play_memory`.
+/// `first_picture`, `moving_picture`, `latency`, `play_cpu` and `play_memory`, on the station given.
 void play(Station &station, int runs, Scoreboard &board);
 void publish(Station &station, int runs, Scoreboard &board);
 void start(Station &station, int runs, Scoreboard &board);

@@ -9,15 +9,19 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <span>
+
 namespace {
 
 struct Trial {
     QStringList ratios;
     void (*measure)(Station &station, int runs, Scoreboard &board);
+    /// Whether it runs on every station, its ratios' names taking the station's suffix, or on the first.
+    bool isOnEveryStation = false;
 };
 
 const Trial trials[] = {
-    {{"first_picture", "play_cpu", "play_memory"}, Trials::play},
+    {{"first_picture", "moving_picture", "latency", "play_cpu", "play_memory"}, Trials::play, true},
     {{"publish_cpu"}, Trials::publish},
     {{"start"}, Trials::start},
     {{"chat_flood"}, Trials::chatFlood},
@@ -56,11 +60,17 @@ int main(int argc, char **argv)
     }
 
     const Desktop desktop;
-    Station station(sandbox::Channel{.code = sandbox::Live::free}.stream());
+    // Key frames as the app sends them, and as live services mostly do.
+    const QString streamName = sandbox::Channel{.code = sandbox::Live::free}.stream();
+    Station stations[]{{streamName, 3, {}}, {streamName, 2 * Station::frameRate, "_gop2s"}};
     Scoreboard board;
-    for (const auto &[ratios, measure] : trials) {
-        if (chosen.isEmpty() || std::ranges::find_first_of(ratios, chosen) != ratios.end())
-            measure(station, runs, board);
+    for (const auto &[ratios, measure, isOnEveryStation] : trials) {
+        for (Station &station : std::span(stations).first(isOnEveryStation ? std::size(stations) : 1)) {
+            const bool isChosen = std::ranges::any_of(
+                ratios, [&](const QString &ratio) { return chosen.contains(ratio + station.suffix()); });
+            if (chosen.isEmpty() || isChosen)
+                measure(station, runs, board);
+        }
     }
     board.printMedians();
 

@@ -1,4 +1,5 @@
 #include "PELORA_ANDROID.h"
+#include "bench/FrameCode.h"
 #include "bench/probes/Report.h"
 #include "platform/ui/SlideSnapshot.h"
 #include "support/app/Finger.h"
@@ -7,6 +8,10 @@
 #include "views/BroadcastingViewPage.h"
 
 #include <QGuiApplication>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
 
 namespace {
 
@@ -75,8 +80,17 @@ private:
         if (std::exchange(m_shownPictureCount, pictureCount()) != pictureCount()) {
             const QSizeF size = room()->player()->video().geometry().size() * m_window.width()
                                 / m_app.stage()->size().width();
-            report("picture", {size.width(), size.height(), double(m_lineCount)});
+            const Milliseconds position = room()->player()->streamTime().value_or(0ms);
+            report("picture", {size.width(), size.height(), double(m_lineCount), double(shownFrameNumber()),
+                               double(position.count())});
         }
+    }
+
+    /// The number that the benchmark's station paints into its pictures.
+    int shownFrameNumber()
+    {
+        const AVFrame &frame = room()->player()->video().picture().frame();
+        return FrameCode::read([&](int x, int y) { return frame.data[0][y * frame.linesize[0] + x]; });
     }
 
     void awaitFrame(const std::function<bool()> &shows)

@@ -19,8 +19,13 @@ PlaybackStream::PlaybackStream(RtmpConnection &connection)
         regulateServer();
     });
     connect(&stream(), &RtmpStream::metadataReceived, this, [this](const Value &metadata) {
-        if (isOpen())
-            emit metadataReceived(metadata);
+        if (!isOpen())
+            return;
+        // A live server sends the description first, but may hold pictures back until a key frame. Some
+        // describe a stream without pictures as one of width 0.
+        if (m_playout && (metadata["videocodecid"].toNumber() > 0 || metadata["width"].toNumber() > 0))
+            m_playout->expectVideo();
+        emit metadataReceived(metadata);
     });
     connect(&stream(), &RtmpStream::dataEnded, this, &PlaybackStream::endData);
     connect(&stream(), &RtmpStream::connectionLost, this, &PlaybackStream::endData);

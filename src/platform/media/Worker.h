@@ -5,14 +5,20 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <mutex>
-#include <thread>
+#include <stop_token>
 
 /// A thread that runs jobs in order and hands each result back to the application thread.
 /// Its destructor waits for the job under way and drops the rest, so declare it after what its jobs use.
+/// The thread is one that an earlier worker has left, if there is one: each new thread would bring malloc
+/// a pool of its own, which keeps the memory that it has once held, so a room after room would pile them up.
 class Worker
 {
 public:
+    Worker();
+    ~Worker();
+
     /// Runs `job` on the worker, then `done` with its result from the event loop.
     template<typename Job, typename Done>
     void run(Job job, Done done)
@@ -38,5 +44,6 @@ private:
     std::condition_variable_any m_hasJobs;
     std::deque<std::function<Completion()>> m_jobs;
     std::deque<Completion> m_completions;
-    std::jthread m_thread{std::bind_front(&Worker::work, this)};
+    std::stop_source m_stop;
+    std::future<void> m_finished;
 };

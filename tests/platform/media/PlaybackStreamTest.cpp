@@ -1,3 +1,4 @@
+#include "platform/media/codec/PacketHeader.h"
 #include "support/core/Testing.h"
 #include "support/media/FakeSpeaker.h"
 #include "support/media/MediaClients.h"
@@ -14,6 +15,33 @@ const std::vector<MediaPacket> &clip()
     return packets;
 }
 
+/// The clip as a live server sends it to a viewer who comes in at that time: the sound's configuration and
+/// the sound at once, but the pictures only from the next key frame, right after their configuration.
+std::vector<MediaPacket> clipJoinedAt(Milliseconds from)
+{
+    std::vector<MediaPacket> packets;
+    std::optional<MediaPacket> videoConfiguration;
+    bool hasKeyFrame = false;
+    for (MediaPacket packet : clip()) {
+        const PacketHeader::Role role = PacketHeader::read(packet)->role;
+        const bool isVideo = packet.kind == MediaPacket::Kind::Video;
+        if (role == PacketHeader::Role::Configuration && isVideo) {
+            videoConfiguration = packet;
+        } else if (role == PacketHeader::Role::Configuration) {
+            packet.timestampMs = quint32(from.count());
+            packets.push_back(packet);
+        } else if (packet.timestampMs >= from.count() && (!isVideo || hasKeyFrame)) {
+            packets.push_back(packet);
+        } else if (packet.timestampMs >= from.count() && role == PacketHeader::Role::KeyFrame) {
+            hasKeyFrame = true;
+            videoConfiguration->timestampMs = packet.timestampMs;
+            packets.push_back(*videoConfiguration);
+            packets.push_back(packet);
+        }
+    }
+    return packets;
+}
+
 struct Scene : MediaPhone {
     explicit Scene(PlaybackSource source, Milliseconds bufferTime = 2s)
         : watcher(server.address(), "clip", source, bufferTime)
@@ -22,9 +50,10 @@ struct Scene : MediaPhone {
         QVERIFY(waitUntil([this] { return heard.removeOne("Play.Start"); }));
     }
 
-    void receive(Milliseconds from, Milliseconds to, quint32 shiftMs = 0)
+    void receive(Milliseconds from, Milliseconds to, quint32 shiftMs = 0,
+                 const std::vector<MediaPacket> &packets = clip())
     {
-        server.send(clip(), from, to, shiftMs);
+        server.send(packets, from, to, shiftMs);
         QVERIFY(server.isHeardBy(heard));
     }
 
@@ -75,6 +104,32 @@ private slots:
         QVERIFY(scene.runsUntil([&] { return scene.heard.size() == 4; }));
         QCOMPARE(scene.heard, (QStringList{"Buffer.Full", "Buffer.Empty", "Buffer.Full", "Buffer.Empty"}));
         QCOMPARE(scene.watcher.showing(), 24);
+    }
+
+    void aStartBetweenKeyFramesHasPictureAndSoundBeginTogether()
+    {
+        // The clip has a key frame every second, and this start falls half-way between two.
+        Scene scene(PlaybackSource::Live);
+        qsizetype writtenSamples = 0;
+        scene.device.makeSpeaker = [&] {
+            return std::make_unique<FakeSpeaker>(
+                1, [&](const QList<qint16> &samples) { writtenSamples += samples.size(); });
+        };
+        const auto packets = clipJoinedAt(500ms);
+        scene.server.describe(Value::record().with({{"videocodecid", int(VideoCodec::H264)}}));
+        scene.receive(0s, 2800ms, 0, packets);
+        AWAIT_EQ(scene.watcher.showing(), 5);
+        scene.clock.advance(1s);
+        QCOMPARE(scene.heard, QStringList());
+
+        scene.receive(2800ms, 3200ms, 0, packets);
+        QCOMPARE(scene.heard, QStringList{"Buffer.Full"});
+        scene.hear("Play.Stop");
+        QVERIFY(scene.playsUntil("Play.Stop"));
+        QCOMPARE(scene.watcher.showing(), 15);
+        // Only the sound from the key frame on is heard.
+        const Milliseconds heard(writtenSamples * 1000 / (Speaker::sampleRate * Speaker::channelCount));
+        QVERIFY2(std::chrono::abs(heard - 2200ms) < 100ms, qPrintable(QString::number(heard.count())));
     }
 
     void aLiveStreamThatFallsBehindSkipsToAKeyFrame()

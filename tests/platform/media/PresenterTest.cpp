@@ -7,10 +7,11 @@ namespace {
 
 /// Keeps a presenter supplied with 15 pictures a second and unbroken sound.
 struct Scene : MediaPhone {
-    explicit Scene(double speakerSpeed)
+    explicit Scene(double speakerSpeed, Milliseconds speakerStartingFill = 0ms)
     {
-        device.makeSpeaker = [this, speakerSpeed] {
-            auto made = std::make_unique<FakeSpeaker>(speakerSpeed);
+        device.makeSpeaker = [this, speakerSpeed, speakerStartingFill] {
+            auto made =
+                std::make_unique<FakeSpeaker>(speakerSpeed, FakeSpeaker::Handler(), speakerStartingFill);
             speaker = made.get();
             return made;
         };
@@ -32,7 +33,7 @@ struct Scene : MediaPhone {
     {
         while (presenter.waitingPictureCount() < 3)
             presenter.add({pictureTime(pictureCount++), picture});
-        for (; nextSoundTime() < presenter.position() + 400ms; ++soundCount)
+        for (; nextSoundTime() < presenter.position() + 600ms; ++soundCount)
             presenter.sound().add({nextSoundTime(), samples});
     }
 
@@ -65,6 +66,15 @@ private slots:
             QVERIFY(std::chrono::abs(scene.presenter.position() - 1h * speed) < 80ms);
             QCOMPARE(scene.shownCount, scene.pictureCount - scene.presenter.waitingPictureCount());
         }
+    }
+
+    void aSpeakerThatStartsOnlyWhenNearlyFullHoldsNothingBack()
+    {
+        Scene scene(1, 400ms);
+        scene.clock.advance(10s);
+        QVERIFY2(std::chrono::abs(scene.presenter.position() - 10s) < 30ms,
+                 QByteArray::number(qint64(scene.presenter.position().count())));
+        QVERIFY2(scene.widestGap < 80ms, QByteArray::number(qint64(scene.widestGap.count())));
     }
 
     void aDeadSpeakerNeitherHoldsThePictureUpNorHoardsSound()

@@ -2,15 +2,16 @@
 
 using std::chrono::microseconds;
 
-FakeSpeaker::FakeSpeaker(double speed, Handler onWrite)
+FakeSpeaker::FakeSpeaker(double speed, Handler onWrite, Milliseconds startingFill)
     : m_speed(speed)
     , m_onWrite(std::move(onWrite))
+    , m_startingFill(startingFill)
 {
 }
 
 microseconds FakeSpeaker::heard() const
 {
-    const Milliseconds span = m_isPaused ? 0ms : Clock::now() - m_heardAt;
+    const Milliseconds span = m_isPaused || !m_hasStarted ? 0ms : Clock::now() - m_heardAt;
     return std::min(m_heard + std::chrono::round<microseconds>(span * m_speed), written());
 }
 
@@ -18,6 +19,7 @@ void FakeSpeaker::write(const QList<qint16> &samples)
 {
     catchUp();
     m_writtenFrames += samples.size() / channelCount;
+    m_hasStarted |= written() >= m_startingFill;
     if (m_onWrite)
         m_onWrite(samples);
 }

@@ -3,13 +3,13 @@
 #include "platform/device/media/Speaker.h"
 
 /// A speaker that plays on the `Clock`, at a speed of its own, and like a real one tells its delay only
-/// roughly.
+/// roughly. Like a sound server's stream, it may begin to play only once it holds a given length.
 class FakeSpeaker : public Speaker
 {
 public:
     using Handler = std::function<void(const QList<qint16> &samples)>;
 
-    explicit FakeSpeaker(double speed = 1, Handler onWrite = {});
+    explicit FakeSpeaker(double speed = 1, Handler onWrite = {}, Milliseconds startingFill = 0ms);
 
     /// How much of what was written has been heard.
     std::chrono::microseconds heard() const;
@@ -25,6 +25,8 @@ private:
 
     double m_speed;
     Handler m_onWrite;
+    Milliseconds m_startingFill;
+    bool m_hasStarted = false;
     qint64 m_writtenFrames = 0;
     std::chrono::microseconds m_heard{};
     Milliseconds m_heardAt = Clock::now();

@@ -1,5 +1,6 @@
 #include "support/media/ScriptedMediaServer.h"
 
+#include "platform/rtmp/Amf0.h"
 #include "support/core/Testing.h"
 
 using Kind = MediaPacket::Kind;
@@ -36,6 +37,11 @@ ScriptedMediaServer::ScriptedMediaServer()
 void ScriptedMediaServer::report(const QString &code)
 {
     m_client->sendStatus("NetStream." + code, streamId);
+}
+
+void ScriptedMediaServer::describe(const Value &metadata)
+{
+    m_client->send({.type = Type::Data, .streamId = streamId, .body = Amf0::write({"onMetaData", metadata})});
 }
 
 void ScriptedMediaServer::send(const std::vector<MediaPacket> &packets, Milliseconds from, Milliseconds to,

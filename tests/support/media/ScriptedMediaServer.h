@@ -11,6 +11,8 @@ public:
 
     /// The code goes without "NetStream.".
     void report(const QString &code);
+    /// Sends the stream's description, as a server does before its packets.
+    void describe(const Value &metadata);
     /// Sends the packets whose timestamps are in the span, with `shiftMs` added to them.
     void send(const std::vector<MediaPacket> &packets, Milliseconds from, Milliseconds to,
               quint32 shiftMs = 0);

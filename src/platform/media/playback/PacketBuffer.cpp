@@ -8,6 +8,8 @@ constexpr Milliseconds mostTimeAhead = 60s;
 constexpr qsizetype mostBytesAhead = 32 << 20;
 constexpr Milliseconds mostTimeBehind = 30s;
 constexpr qsizetype mostBytesBehind = 8 << 20;
+/// Sound waits this long for the first key frame of a stream that has announced pictures, then plays alone.
+constexpr Milliseconds longestKeyFrameWait = 5s;
 
 } // namespace
 
@@ -23,10 +25,13 @@ bool PacketBuffer::add(const MediaPacket &packet)
     if (!header)
         return false;
     Lane &lane = packet.kind == MediaPacket::Kind::Audio ? m_audio : m_video;
+    lane.hasAppeared = true;
     if (header->role == PacketHeader::Role::Configuration) {
         lane.configuration = packet.body;
         return false;
     }
+    if (&lane == &m_audio && awaitsKeyFrame(packet.timestampMs))
+        return false;
 
     const bool isKeyFrame = header->role == PacketHeader::Role::KeyFrame;
     if (lane.lastTimestampMs ? lane.isRepeating && packet.timestampMs <= lane.lastTimestampMs : !isKeyFrame)
@@ -43,8 +48,9 @@ bool PacketBuffer::add(const MediaPacket &packet)
 void PacketBuffer::clear()
 {
     for (Lane *lane : {&m_audio, &m_video})
-        *lane = {.configuration = lane->configuration};
+        *lane = {.configuration = lane->configuration, .hasAppeared = lane->hasAppeared};
     m_newestTime.reset();
+    m_soundWaitingSinceMs.reset();
     if (m_source == PlaybackSource::Recording)
         m_timeline = Timeline(m_source);
 }
@@ -60,6 +66,16 @@ void PacketBuffer::forgetPlayed(Milliseconds position)
     const Milliseconds kept = m_source == PlaybackSource::Recording ? mostTimeBehind : 1s;
     for (Lane *lane : {&m_audio, &m_video})
         lane->track.forget(position - kept, mostBytesBehind);
+}
+
+/// Picture and sound start together, at a key frame, and so does the time that fills the buffer.
+bool PacketBuffer::awaitsKeyFrame(quint32 soundTimestampMs)
+{
+    if (!m_video.hasAppeared || m_video.lastTimestampMs || m_audio.lastTimestampMs)
+        return false;
+    const quint32 since = m_soundWaitingSinceMs.value_or(soundTimestampMs);
+    m_soundWaitingSinceMs = since;
+    return Milliseconds(qint32(soundTimestampMs - since)) < longestKeyFrameWait;
 }
 
 double PacketBuffer::fill(Milliseconds position) const

@@ -16,6 +16,8 @@ public:
     /// What the buffer has already had is about to come again, and is to be ignored.
     void expectRepeats();
     void forgetPlayed(Milliseconds position);
+    /// The stream's description says that pictures will come, though none may have yet.
+    void expectVideo() { m_video.hasAppeared = true; }
 
     Track &audio() { return m_audio.track; }
     Track &video() { return m_video.track; }
@@ -33,11 +35,16 @@ private:
         QByteArray configuration;
         std::optional<quint32> lastTimestampMs;
         bool isRepeating = false;
+        /// The stream has had a packet of this kind, a configuration included, or has announced one.
+        bool hasAppeared = false;
     };
+
+    bool awaitsKeyFrame(quint32 soundTimestampMs);
 
     PlaybackSource m_source;
     Timeline m_timeline;
     Lane m_audio;
     Lane m_video;
     std::optional<Milliseconds> m_newestTime;
+    std::optional<quint32> m_soundWaitingSinceMs;
 };

@@ -4,7 +4,7 @@ namespace {
 
 constexpr int mostWaitingPictures = 3;
 constexpr int mostWaitingSounds = 64;
-constexpr Milliseconds soundDecodingLead = SoundFeed::lead + 150ms;
+constexpr Milliseconds soundDecodingLead = SoundFeed::startingLead + 150ms;
 /// How much further behind than its buffer time a live stream may fall.
 constexpr Milliseconds toleratedLag = 1s;
 

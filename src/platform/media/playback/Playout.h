@@ -16,6 +16,8 @@ public:
     void add(const MediaPacket &packet);
     /// No more is to come for now, so what is buffered plays however little it is. Ends in `ranEmpty`.
     void endData();
+    /// Sound then waits for the first key frame, so that both start together.
+    void expectVideo() { m_buffer.expectVideo(); }
 
     void setBufferTime(Milliseconds time);
     void setVolume(double volume) { m_presenter.sound().setVolume(volume); }

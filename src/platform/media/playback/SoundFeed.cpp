@@ -9,7 +9,12 @@ constexpr Milliseconds tolerance = 150ms;
 /// The speaker's delay is a coarse reading, so the clock follows by this fraction at a time.
 constexpr int smoothing = 3;
 
-static_assert(SoundFeed::lead + tolerance < Speaker::capacity);
+static_assert(SoundFeed::lead + tolerance < Speaker::capacity && SoundFeed::startingLead < Speaker::capacity);
+
+PlaybackClock::Duration lengthOf(const QList<qint16> &samples)
+{
+    return PlaybackClock::Duration(1s) * samples.size() / (Speaker::sampleRate * Speaker::channelCount);
+}
 
 QList<qint16> silence(PlaybackClock::Duration length)
 {
@@ -22,6 +27,7 @@ bool SoundFeed::open()
 {
     if (!std::exchange(m_hasTriedToOpen, true)) {
         m_speaker = Device::current().openSpeaker();
+        m_isStarting = true;
         setVolume(m_volume);
     }
     return m_speaker != nullptr;
@@ -36,11 +42,13 @@ void SoundFeed::close()
 
 void SoundFeed::feed(PlaybackClock &clock)
 {
-    for (; !m_sounds.empty() && m_sounds.front().time <= clock.position() + lead; m_sounds.pop_front()) {
+    const Milliseconds ahead = m_isStarting ? startingLead : lead;
+    for (; !m_sounds.empty() && m_sounds.front().time <= clock.position() + ahead; m_sounds.pop_front()) {
         const TimedSound &sound = m_sounds.front();
         const auto delay = m_speaker->delay();
         const auto earliness = sound.time - (clock.position() + delay);
-        if (earliness < -tolerance)
+        // What a full speaker is given is lost, and one that does not play is full soon.
+        if (earliness < -tolerance || delay + lengthOf(sound.samples) > Speaker::capacity)
             continue;
         if (earliness > tolerance || (delay == 0us && earliness > 0us))
             m_speaker->write(silence(earliness));
@@ -48,6 +56,8 @@ void SoundFeed::feed(PlaybackClock &clock)
             clock.moveBy(earliness / smoothing);
         m_speaker->write(sound.samples);
     }
+    // Sound is left over once the speaker has been filled.
+    m_isStarting &= m_sounds.empty();
 }
 
 void SoundFeed::setPaused(bool isPaused)

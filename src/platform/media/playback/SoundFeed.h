@@ -19,6 +19,9 @@ class SoundFeed
 public:
     /// How far ahead of the position sound is handed to the speaker.
     static constexpr Milliseconds lead = 250ms;
+    /// A speaker begins to play only once it is nearly full, so a new one is filled this far at once; else
+    /// the clock, which follows what is heard, would fall behind by the difference.
+    static constexpr Milliseconds startingLead = Speaker::capacity - 50ms;
 
     /// Opens the speaker, unless that has been tried, and says whether there is one.
     bool open();
@@ -35,6 +38,7 @@ public:
 private:
     std::unique_ptr<Speaker> m_speaker;
     bool m_hasTriedToOpen = false;
+    bool m_isStarting = false;
     std::deque<TimedSound> m_sounds;
     double m_volume = 1;
 };

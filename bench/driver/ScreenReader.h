@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+struct xcb_connection_t;
+
+/// Reads the frame number that the station paints off the top left corner of the benchmark's screen, where a
+/// peer's window shows its picture.
+class ScreenReader
+{
+public:
+    ScreenReader();
+    ~ScreenReader();
+
+    ScreenReader(const ScreenReader &) = delete;
+    ScreenReader &operator=(const ScreenReader &) = delete;
+
+    /// Nothing while no picture with a clear number shows there. The picture is that wide on the screen.
+    std::optional<int> frameNumber(int width);
+
+private:
+    xcb_connection_t *m_connection;
+    unsigned m_root = 0;
+};
