@@ -3,6 +3,8 @@
 
 #include <QQuickItem>
 
+#include <random>
+
 namespace Live = sandbox::Live;
 using sandbox::Participant;
 
@@ -75,6 +77,14 @@ void draw(Ordeal &app, const QString &place, const QString &badValue)
         app.window().grabWindow();
 }
 
+QStringList viewerIds(const ViewerList &viewers)
+{
+    QStringList ids;
+    for (const Value &record : viewers.records())
+        ids << record["id"].toText();
+    return ids;
+}
+
 void verifyHarmless(Ordeal &app)
 {
     app.verifySurvival();
@@ -139,6 +149,46 @@ private slots:
             for (const QString &slot : slotNames)
                 room.setMember(slot, nullptr);
         }
+        verifyHarmless(app);
+    }
+
+    /// A busy server tells of many comings and goings in one change, in no particular order. Each is taken
+    /// in time that depends on the change and not on the size of the room, while the list is on the screen.
+    void aHugeRoomEmptiesWithoutAFreeze()
+    {
+        constexpr int crowd = 60'000;
+        constexpr int shareThatLeavesFirst = 9;
+        // Some fifty times what it takes in a release build, for the sanitizers and a loaded machine.
+        constexpr auto longestFreezePerLeaver = 100us;
+        Ordeal app(TestApp::Display::Window);
+        app.begin("viewer");
+        app.sandbox.channel(Live::free).viewerLimit = 2 * crowd;
+        app.sandbox.joinCrowd(Live::free, crowd);
+        app.watch(Live::free);
+        app.finger().tap("viewCnt");
+        const ViewerList &viewers = *app.chat().userListArr();
+        AWAIT(viewers.count() > crowd);
+
+        QStringList first;
+        QStringList rest;
+        for (int number = 1; number <= crowd; ++number)
+            (number % shareThatLeavesFirst == 0 ? first : rest) << "crowd" + QString::number(number);
+        std::shuffle(rest.begin(), rest.end(), std::mt19937());
+        for (const QStringList &leavers : {first, rest}) {
+            const QSet<QString> leaving(leavers.begin(), leavers.end());
+            QStringList staying = viewerIds(viewers);
+            staying.removeIf([&](const QString &id) { return leaving.contains(id); });
+            app.chatRoom().unseat(leavers);
+            const auto freeze = longestTurnUntil([&] { return viewers.count() == staying.size(); });
+            app.window().grabWindow();
+            QCOMPARE(viewerIds(viewers), staying);
+            QVERIFY2(
+                freeze < leavers.size() * longestFreezePerLeaver,
+                qPrintable(
+                    QString("%1 left, and the app froze for %2 ms").arg(leavers.size()).arg(freeze.count())));
+        }
+        QCOMPARE(app.finger().find("viewCnt")->property("text").toString().section('/', 0, 0),
+                 QString::number(viewers.count()));
         verifyHarmless(app);
     }
 
