@@ -29,7 +29,11 @@ const std::vector<Ratio> ratios{
     {"publish_cpu", "% CPU", "app", "ffmpeg", 0.8},
     {"start", "ms", "app", "empty window", 4},
     {"chat_flood", "pictures/s", "flooded", "silent", 0.99, true},
+    {"chat_flood_5000", "pictures/s", "5,000 lines/s", "silent", 0.99, true},
     {"audience", "ms", "5,000 viewers", "500 viewers", 12},
+    {"audience_20000", "ms", "20,000 viewers", "2,000 viewers", 12},
+    {"audience_20000_frames", "pictures", "taking in 20,000", "quiet", 0.95, true},
+    {"audience_leave", "ms", "5,000 leave", "500 leave", 12},
     {"room_cycles", "MB", "1,000 visits", "100 visits", 1.02},
 };
 

@@ -10,8 +10,12 @@ namespace Trials {
 void play(Station &station, int runs, Scoreboard &board);
 void publish(Station &station, int runs, Scoreboard &board);
 void start(Station &station, int runs, Scoreboard &board);
+/// `chat_flood` and `chat_flood_5000`.
 void chatFlood(Station &station, int runs, Scoreboard &board);
+/// `audience` and `audience_20000`.
 void audience(Station &station, int runs, Scoreboard &board);
+void audienceFrames(Station &station, int runs, Scoreboard &board);
+void audienceLeave(Station &station, int runs, Scoreboard &board);
 void roomCycles(Station &station, int runs, Scoreboard &board);
 
 } // namespace Trials

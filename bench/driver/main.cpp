@@ -24,8 +24,10 @@ const Trial trials[] = {
     {{"first_picture", "moving_picture", "latency", "play_cpu", "play_memory"}, Trials::play, true},
     {{"publish_cpu"}, Trials::publish},
     {{"start"}, Trials::start},
-    {{"chat_flood"}, Trials::chatFlood},
-    {{"audience"}, Trials::audience},
+    {{"chat_flood", "chat_flood_5000"}, Trials::chatFlood},
+    {{"audience", "audience_20000"}, Trials::audience},
+    {{"audience_20000_frames"}, Trials::audienceFrames},
+    {{"audience_leave"}, Trials::audienceLeave},
     {{"room_cycles"}, Trials::roomCycles},
 };
 

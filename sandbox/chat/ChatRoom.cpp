@@ -41,14 +41,25 @@ void ChatRoom::seat(const Value &record, const Peer *connection)
 
 void ChatRoom::unseat(const QString &id)
 {
-    if (!m_seats.remove(id))
-        return;
-    if (!member(id).isNull())
-        setMember(id, nullptr);
-    if (id == m_casterId)
+    unseat(QStringList{id});
+}
+
+void ChatRoom::unseat(const QStringList &ids)
+{
+    std::vector<Value::Entry> removals;
+    bool isCasterGone = false;
+    for (const QString &id : ids) {
+        if (!m_seats.remove(id))
+            continue;
+        removals.push_back({id, nullptr});
+        if (id == m_casterId)
+            isCasterGone = true;
+        else if (Channel *channel = m_world.findChannel(m_code))
+            --channel->viewers;
+    }
+    m_objects.setSlots(listObject(), removals);
+    if (isCasterGone)
         m_world.endBroadcast(m_code);
-    else if (Channel *channel = m_world.findChannel(m_code))
-        --channel->viewers;
 }
 
 void ChatRoom::unseatAllOf(const Peer *connection)

@@ -26,6 +26,8 @@ public:
     void seat(const Value &record, const Peer *connection = nullptr);
     /// The broadcast ends with its caster's leaving.
     void unseat(const QString &id);
+    /// They leave together, in one change of the list.
+    void unseat(const QStringList &ids);
     void unseatAllOf(const Peer *connection);
 
     // The chat object.

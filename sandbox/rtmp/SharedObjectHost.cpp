@@ -4,6 +4,14 @@ namespace sandbox {
 
 using Event = SharedObjectEvent::Type;
 
+namespace {
+
+/// What a message of the first synchronisation may hold before the rest goes on in another, as on a server
+/// whose messages have a limit of their own.
+constexpr qsizetype mostBytesAtOnce = RtmpMessage::maxBodySize - (1 << 20);
+
+} // namespace
+
 SharedObjectHost::SharedObjectHost(RtmpServer &server)
 {
     connect(&server, &RtmpServer::peerGone, this, &SharedObjectHost::forget);
@@ -29,7 +37,12 @@ QList<Peer *> SharedObjectHost::users(const QString &object) const
 
 void SharedObjectHost::setSlot(const QString &object, const QString &name, const Value &value)
 {
-    write(nullptr, object, name, value);
+    write(nullptr, object, {{name, value}});
+}
+
+void SharedObjectHost::setSlots(const QString &object, const std::vector<Value::Entry> &writes)
+{
+    write(nullptr, object, writes);
 }
 
 void SharedObjectHost::removeSlots(const QString &object)
@@ -67,7 +80,7 @@ void SharedObjectHost::receive(Peer *peer, const RtmpMessage &wire)
         } else if (type == Event::Release) {
             release(peer, object);
         } else if (type == Event::RequestChange || type == Event::RequestRemove) {
-            write(peer, object, name, value);
+            write(peer, object, {{name, value}});
             emit slotWritten(peer, object, name, value);
         }
     }
@@ -78,10 +91,20 @@ void SharedObjectHost::use(Peer *peer, const QString &name)
     Object &object = m_objects[name];
     if (!object.users.contains(peer))
         object.users.append(peer);
-    SharedObjectMessage first{name, object.version, {{Event::UseSuccess}, {Event::Clear}}};
-    for (const QString &slot : object.table.names())
-        first.events.push_back({Event::Change, slot, object.table.value(slot)});
-    peer->send(first.toMessage());
+    SharedObjectMessage piece{name, object.version, {{Event::UseSuccess}, {Event::Clear}}};
+    qsizetype pieceBytes = 0;
+    for (const QString &slot : object.table.names()) {
+        const SharedObjectEvent change{Event::Change, slot, object.table.value(slot)};
+        const qsizetype bytes = SharedObjectMessage{name, 0, {change}}.toMessage().body.size();
+        if (pieceBytes + bytes > mostBytesAtOnce) {
+            peer->send(piece.toMessage());
+            piece.events.clear();
+            pieceBytes = 0;
+        }
+        piece.events.push_back(change);
+        pieceBytes += bytes;
+    }
+    peer->send(piece.toMessage());
     emit used(peer, name);
 }
 
@@ -91,23 +114,28 @@ void SharedObjectHost::release(Peer *peer, const QString &object)
     dropIfUnused(object);
 }
 
-void SharedObjectHost::write(Peer *writer, const QString &objectName, const QString &name, const Value &value)
+void SharedObjectHost::write(Peer *writer, const QString &objectName, const std::vector<Value::Entry> &writes)
 {
-    const bool isRemoval = value.isNull();
-    if (isRemoval && slot(objectName, name).isNull())
-        return;
     Object &object = m_objects[objectName];
-    object.table.set(name, value);
-    if (isRemoval)
-        object.owners.remove(name);
-    ++object.version;
-
-    const auto message = [&](Event type) {
-        return SharedObjectMessage{objectName, object.version, {{type, name, value}}}.toMessage();
-    };
-    const RtmpMessage news = message(isRemoval ? Event::Remove : Event::Change);
-    for (Peer *user : std::as_const(object.users))
-        user->send(user == writer && !isRemoval ? message(Event::Success) : news);
+    // The writer learns that his own writes were taken, and the others what they were.
+    SharedObjectMessage news{objectName};
+    SharedObjectMessage answer{objectName};
+    for (const auto &[name, value] : writes) {
+        const bool isRemoval = value.isNull();
+        if (isRemoval && object.table.value(name).isNull())
+            continue;
+        object.table.set(name, value);
+        if (isRemoval)
+            object.owners.remove(name);
+        news.events.push_back({isRemoval ? Event::Remove : Event::Change, name, value});
+        answer.events.push_back({isRemoval ? Event::Remove : Event::Success, name, value});
+    }
+    if (!news.events.empty()) {
+        news.version = answer.version = ++object.version;
+        const RtmpMessage newsMessage = news.toMessage();
+        for (Peer *user : std::as_const(object.users))
+            user->send(user == writer ? answer.toMessage() : newsMessage);
+    }
     dropIfUnused(objectName);
 }
 

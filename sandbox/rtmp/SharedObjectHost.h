@@ -25,6 +25,8 @@ public:
 
     /// A write of the server's own. Null deletes the slot.
     void setSlot(const QString &object, const QString &name, const Value &value);
+    /// Writes of the server's own, told to each user in one message, as a busy server does.
+    void setSlots(const QString &object, const std::vector<Value::Entry> &writes);
     /// Deletes every slot of the object.
     void removeSlots(const QString &object);
     /// Has the slot deleted when that peer's connection goes. It holds until the slot is deleted or gets
@@ -49,7 +51,7 @@ private:
     void receive(Peer *peer, const RtmpMessage &wire);
     void use(Peer *peer, const QString &name);
     void release(Peer *peer, const QString &object);
-    void write(Peer *writer, const QString &objectName, const QString &name, const Value &value);
+    void write(Peer *writer, const QString &objectName, const std::vector<Value::Entry> &writes);
     void forget(Peer *peer);
     void dropIfUnused(const QString &name);
 

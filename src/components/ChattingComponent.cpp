@@ -139,14 +139,14 @@ void ChattingComponent::addMarkList()
 
 void ChattingComponent::kickout()
 {
-    const std::deque<Value> &viewers = userListArr()->records();
+    const std::vector<Value> viewers = userListArr()->records();
     if (viewers.size() <= 1)
         return;
     const auto closed = [this](const PopupResult &result) {
         if (result.commit)
             memberKickOut(result.data.toText());
     };
-    SharedObj::openMyAlertForKick(caster(), Value::list({viewers.begin(), viewers.end()}), {visit(), closed});
+    SharedObj::openMyAlertForKick(caster(), Value::list(viewers), {visit(), closed});
 }
 
 // Size

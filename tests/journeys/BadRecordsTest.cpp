@@ -5,6 +5,8 @@
 #include "support/screen/Drawing.h"
 #include "views/VodListPage.h"
 
+#include <random>
+
 namespace Live = sandbox::Live;
 using sandbox::Participant;
 
@@ -99,6 +101,14 @@ bool drawsEmoji(Ordeal &app, const QQuickItem *label, const QStringList &sequenc
         }
     }
     return false;
+}
+
+QStringList viewerIds(const ViewerList &viewers)
+{
+    QStringList ids;
+    for (const Value &record : viewers.records())
+        ids << record["id"].toText();
+    return ids;
 }
 
 void verifyHarmless(Ordeal &app)
@@ -235,6 +245,48 @@ private slots:
         QVERIFY2(titles.contains("비 오는 날의 어쿠스틱 모음"), qPrintable(titles.join('|')));
         const QString spoilt = "첫 단" + QString(QChar::ReplacementCharacter) + "독 콘서트 풀 영상";
         QVERIFY(app.finger().await(spoilt));
+        verifyHarmless(app);
+    }
+
+    /// A busy server tells of many comings and goings in one change, in no particular order. Each is taken
+    /// in time that depends on the change and not on the size of the room, while the list is on the screen.
+    void aHugeRoomEmptiesWithoutAFreeze()
+    {
+        constexpr int crowd = 30'000;
+        constexpr int shareThatLeavesFirst = 9;
+        // Some fifty times what it takes in a release build, for the sanitizers and a loaded machine, and a
+        // frame of the window drawn in software.
+        constexpr auto longestFreezePerLeaver = 100us;
+        constexpr auto frameTime = 250ms;
+        Ordeal app(TestApp::Display::Window);
+        app.begin("viewer");
+        app.sandbox.channel(Live::free).viewerLimit = 2 * crowd;
+        app.sandbox.joinCrowd(Live::free, crowd);
+        app.watch(Live::free);
+        app.finger().tap("viewCnt");
+        const ViewerList &viewers = *app.chat().userListArr();
+        AWAIT(viewers.count() > crowd);
+
+        QStringList first;
+        QStringList rest;
+        for (int number = 1; number <= crowd; ++number)
+            (number % shareThatLeavesFirst == 0 ? first : rest) << "crowd" + QString::number(number);
+        std::shuffle(rest.begin(), rest.end(), std::mt19937());
+        for (const QStringList &leavers : {first, rest}) {
+            const QSet<QString> leaving(leavers.begin(), leavers.end());
+            QStringList staying = viewerIds(viewers);
+            staying.removeIf([&](const QString &id) { return leaving.contains(id); });
+            app.chatRoom().unseat(leavers);
+            const auto freeze = longestTurnUntil([&] { return viewers.count() == staying.size(); });
+            app.window().grabWindow();
+            QCOMPARE(viewerIds(viewers), staying);
+            QVERIFY2(
+                freeze < frameTime + leavers.size() * longestFreezePerLeaver,
+                qPrintable(
+                    QString("%1 left, and the app froze for %2 ms").arg(leavers.size()).arg(freeze.count())));
+        }
+        QCOMPARE(app.finger().find("viewCnt")->property("text").toString().section('/', 0, 0),
+                 QString::number(viewers.count()));
         verifyHarmless(app);
     }
 

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "platform/core/Lineup.h"
 #include "platform/core/Value.h"
 #include "platform/ui/RowModel.h"
 
-#include <QHash>
 #include <QPointF>
-
-#include <deque>
 
 /// The people in a chat: the caster, the managers with the latest first, then the rest as they came.
 /// It holds their very records, and makes a `ChattingUserListRenderer` only of those that a view asks for.
+/// A change costs time in proportion to itself, not to the room: a room of 90,000 may lose 10,000 at once.
 class ViewerList : public Rows
 {
     Q_OBJECT
@@ -19,17 +18,24 @@ class ViewerList : public Rows
     Q_PROPERTY(QString selectedId READ selectedId NOTIFY selectionChanged)
 
 public:
-    const std::deque<Value> &records() const { return m_records; }
-    /// Both are null when there is no such row.
-    Value last() const { return m_records.empty() ? Value() : m_records.back(); }
-    Value find(const QString &id) const { return m_recordsById.value(id); }
+    /// Of one change of the chat's list: a record that comes or changes, or the id of one who leaves.
+    struct Change {
+        QString leaverId;
+        Value record;
+    };
 
-    /// Adds a newcomer, or copies into his row what the record's `action` has changed. Rows never move.
-    void take(const Value &record, const QString &casterId);
-    void remove(const QString &id);
+    /// In their order.
+    std::vector<Value> records() const { return m_rows.items(); }
+    /// Both are null when there is no such row.
+    Value last() const { return m_rows.size() == 0 ? Value() : m_rows.at(count() - 1); }
+    Value find(const QString &id) const;
+
+    /// Adds newcomers, copies into a row what the record's `action` has changed, and takes out leavers, in
+    /// the order of the changes. Rows never move. The view learns of neighbouring rows in one step.
+    void apply(const std::vector<Change> &changes, const QString &casterId);
     void clear();
-    /// Redraws the rows, after a record was changed in place.
-    void refresh();
+    /// Redraws his row, after his record was changed in place.
+    void refresh(const QString &id);
 
     QString selectedId() const { return m_selectedId; }
     void select(const QString &id);
@@ -47,9 +53,16 @@ signals:
     void selectionChanged();
 
 private:
-    int placeFor(const Value &newcomer, const QString &casterId) const;
+    using Changes = std::vector<Change>;
 
-    std::deque<Value> m_records;
-    QHash<QString, Value> m_recordsById;
+    // Each takes the changes from the given one on that it can, and says where it stopped.
+    Changes::const_iterator takeLeavers(Changes::const_iterator from, Changes::const_iterator end);
+    Changes::const_iterator takeCrowd(Changes::const_iterator from, Changes::const_iterator end);
+    void take(const Value &record, const QString &casterId);
+    /// A plain viewer, who goes behind the others.
+    static bool isOfTheCrowd(const Change &change);
+
+    /// By login id.
+    Lineup<QString, Value> m_rows;
     QString m_selectedId;
 };

@@ -225,29 +225,39 @@ void Chatting::checkPayment(const Value &line)
 void Chatting::listSynchronized(const QList<SlotChange> &changes)
 {
     const QString self = ownId();
+    // The viewer list takes what comes between the user's own concerns in one go.
+    std::vector<ViewerList::Change> rows;
+    const auto takeRows = [&] { m_userListArr.apply(std::exchange(rows, {}), m_caster); };
     for (const auto &[code, name] : changes) {
         if (code == Code::Delete && name == self) {
+            takeRows();
             if (!m_kickOut)
                 end(CloseType::userOut);
             return;
         }
-        if (code == Code::Delete && name == m_caster)
+        if (code == Code::Delete && name == m_caster) {
+            takeRows();
             return end(CloseType::casterClose);
+        }
         // One who is leaving only waits for his slot to go.
         if (!visit() || code == Code::Reject)
             continue;
 
         if (code == Code::Clear) {
+            takeRows();
             enterList();
         } else if (code == Code::Delete) {
-            m_userListArr.remove(name);
-        } else {
-            const Value record = soList()->slot(name);
-            if (name == self && !obey(record))
-                return;
-            m_userListArr.take(record, m_caster);
+            rows.push_back({.leaverId = name});
+        } else if (const Value record = soList()->slot(name); !record.isNull()) {
+            if (name == self) {
+                takeRows();
+                if (!obey(record))
+                    return;
+            }
+            rows.push_back({.record = record});
         }
     }
+    takeRows();
     if (visit())
         emit send_obj({{.viewPeople = &m_userListArr}});
 }

@@ -136,6 +136,16 @@ Value Reader::readText(ByteReader &bytes, int countWidth)
     return text;
 }
 
+QString Reader::readKey(ByteReader &bytes)
+{
+    const QByteArrayView utf8 = bytes.take(bytes.number(2));
+    auto known = m_keys.constFind(utf8);
+    if (known == m_keys.cend())
+        known = m_keys.insert(utf8, QString::fromUtf8(utf8));
+    m_weight += known->size();
+    return *known;
+}
+
 Value Reader::readContainer(ByteReader &bytes, int depth, Value container, quint32 itemCount)
 {
     if (depth >= maxDepth) {
@@ -153,7 +163,7 @@ Value Reader::readContainer(ByteReader &bytes, int depth, Value container, quint
             container.append(read(bytes, depth + 1));
     } else {
         while (!bytes.hasFailed() && !bytes.rest().startsWith(objectEnd)) {
-            const QString key = *m_keys.insert(readText(bytes, 2).toText());
+            const QString key = readKey(bytes);
             container.set(key, read(bytes, depth + 1));
         }
         bytes.take(objectEnd.size());

@@ -3,7 +3,7 @@
 #include "platform/core/Value.h"
 #include "platform/rtmp/Bytes.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <optional>
 
@@ -14,6 +14,7 @@ constexpr int maxDepth = 64;
 
 /// Reads the values of one message. "Undefined" reads as null, a date as its number, and an ECMA array or a
 /// typed object as a record. A reference gives the very list or record; one that would close a circle, null.
+/// A reader lives no longer than the bytes that it reads.
 class Reader
 {
 public:
@@ -30,12 +31,13 @@ private:
 
     Value read(ByteReader &bytes, int depth);
     Value readText(ByteReader &bytes, int countWidth);
+    QString readKey(ByteReader &bytes);
     Value readContainer(ByteReader &bytes, int depth, Value container, quint32 itemCount = 0);
     Value readReference(ByteReader &bytes, int depth);
 
     std::vector<Container> m_containers;
-    /// Thousands of records with the same fields share their names.
-    QSet<QString> m_keys;
+    /// Thousands of records with the same fields share their names, which are decoded once.
+    QHash<QByteArrayView, QString> m_keys;
     /// Roughly the memory of all that was read, had each reference been a copy.
     qint64 m_weight = 0;
     int m_deepest = 0;

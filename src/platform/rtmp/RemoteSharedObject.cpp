@@ -11,6 +11,8 @@ namespace {
 
 constexpr qsizetype maxSlots = 100'000;
 constexpr size_t maxOpenWrites = 10'000;
+/// A few milliseconds of a phone's core: the list of a large room is read between frames.
+constexpr qsizetype eventsPerSlice = 2'000;
 
 } // namespace
 
@@ -18,8 +20,13 @@ RemoteSharedObject::RemoteSharedObject(RtmpConnection &connection, const QString
     : m_attempt(connection.usableAttempt())
     , m_name(name)
 {
-    if (m_attempt)
+    if (m_attempt) {
         connect(m_attempt, &RtmpAttempt::messageReceived, this, &RemoteSharedObject::receive);
+        connect(m_attempt, &RtmpAttempt::linkClosed, this, [this] {
+            m_arrivals.clear();
+            m_reader.reset();
+        });
+    }
     send({Event::Use});
 }
 
@@ -59,15 +66,38 @@ void RemoteSharedObject::receive(const RtmpMessage &wire)
 {
     if (wire.type != RtmpMessage::Type::SharedObject || ByteReader(wire.body).text() != m_name)
         return;
-    const auto message = SharedObjectMessage::parse(wire.body);
-    if (!message || m_slots.size() > maxSlots) {
-        m_attempt->abort();
-        return;
-    }
+    m_arrivals.push_back(wire.body);
+    if (m_arrivals.size() == 1)
+        readArrivals();
+}
 
+void RemoteSharedObject::readArrivals()
+{
+    const QPointer self(this);
+    while (self && !m_arrivals.empty()) {
+        if (!m_reader)
+            m_reader = std::make_unique<SharedObjectReader>(m_arrivals.front());
+        if (!m_reader->read(eventsPerSlice)) {
+            QMetaObject::invokeMethod(this, &RemoteSharedObject::readArrivals, Qt::QueuedConnection);
+            return;
+        }
+        const auto message = std::exchange(m_reader, {})->result();
+        m_arrivals.pop_front();
+        if (!message || m_slots.size() > maxSlots) {
+            m_arrivals.clear();
+            if (m_attempt)
+                m_attempt->abort();
+            return;
+        }
+        take(*message);
+    }
+}
+
+void RemoteSharedObject::take(const SharedObjectMessage &message)
+{
     QList<SlotChange> changes;
     const auto has = [&message](Event type) {
-        return std::ranges::count(message->events, type, &SharedObjectEvent::type) > 0;
+        return std::ranges::count(message.events, type, &SharedObjectEvent::type) > 0;
     };
     if (!m_isSynchronized) {
         // Anything earlier was meant for an object of the same name that has been released.
@@ -77,8 +107,8 @@ void RemoteSharedObject::receive(const RtmpMessage &wire)
         if (!has(Event::Clear))
             changes.append(*apply({Event::Clear}));
     }
-    m_version = message->version;
-    for (const SharedObjectEvent &event : message->events) {
+    m_version = message.version;
+    for (const SharedObjectEvent &event : message.events) {
         if (const auto change = apply(event))
             changes.append(*change);
     }

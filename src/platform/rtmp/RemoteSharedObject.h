@@ -52,6 +52,9 @@ private:
 
     void send(const SharedObjectEvent &event);
     void receive(const RtmpMessage &wire);
+    /// Reads the messages that have come, a slice at a time, and lets the event loop turn between slices.
+    void readArrivals();
+    void take(const SharedObjectMessage &message);
     std::optional<SlotChange> apply(const SharedObjectEvent &event);
     void confirmWrite(const QString &name);
     std::optional<SlotChange> undoWrite();
@@ -62,4 +65,7 @@ private:
     bool m_isSynchronized = false;
     SlotTable m_slots;
     std::deque<Write> m_openWrites;
+    /// The bodies of the messages that wait for the first to be read.
+    std::deque<QByteArray> m_arrivals;
+    std::unique_ptr<SharedObjectReader> m_reader;
 };

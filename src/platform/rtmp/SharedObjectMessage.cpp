@@ -10,28 +10,28 @@ using Type = SharedObjectEvent::Type;
 constexpr qsizetype flagsSize = 8;
 constexpr size_t maxEvents = 1 << 18;
 
-void readEvent(Type type, ByteReader &payload, Amf0::Reader &values, std::vector<SharedObjectEvent> &events)
+bool carriesSlots(Type type)
+{
+    return type == Type::Change || type == Type::RequestChange;
+}
+
+/// Of an event that carries no slots.
+std::optional<SharedObjectEvent> readEvent(Type type, ByteReader &payload)
 {
     switch (type) {
     case Type::Use:
     case Type::Release:
     case Type::Clear:
     case Type::UseSuccess:
-        events.push_back({type});
-        break;
+        return SharedObjectEvent{type};
     case Type::Success:
     case Type::Remove:
     case Type::RequestRemove:
-        events.push_back({type, payload.text()});
-        break;
+        return SharedObjectEvent{type, payload.text()};
     case Type::Status:
-        events.push_back({type, payload.text(), payload.text()});
-        break;
-    case Type::Change:
-    case Type::RequestChange:
-        while (!payload.atEnd())
-            events.push_back({type, payload.text(), values.read(payload)});
-        break;
+        return SharedObjectEvent{type, payload.text(), payload.text()};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -63,20 +63,9 @@ QByteArray payloadOf(const SharedObjectEvent &event)
 
 std::optional<SharedObjectMessage> SharedObjectMessage::parse(QByteArrayView body)
 {
-    ByteReader bytes(body);
-    SharedObjectMessage message{.objectName = bytes.text(), .version = bytes.number(4)};
-    bytes.take(flagsSize);
-    Amf0::Reader values;
-    while (!bytes.atEnd()) {
-        const auto type = Type(bytes.number(1));
-        ByteReader payload(bytes.take(bytes.number(4)));
-        readEvent(type, payload, values, message.events);
-        if (payload.hasFailed() || message.events.size() > maxEvents)
-            bytes.fail();
-    }
-    if (bytes.hasFailed())
-        return std::nullopt;
-    return message;
+    SharedObjectReader reader(body.toByteArray());
+    reader.read(std::numeric_limits<qsizetype>::max());
+    return reader.result();
 }
 
 RtmpMessage SharedObjectMessage::toMessage() const
@@ -92,4 +81,42 @@ RtmpMessage SharedObjectMessage::toMessage() const
         body.append(payload);
     }
     return {.type = RtmpMessage::Type::SharedObject, .body = body};
+}
+
+SharedObjectReader::SharedObjectReader(const QByteArray &body)
+    : m_body(body)
+    , m_bytes(m_body)
+{
+    m_message.objectName = m_bytes.text();
+    m_message.version = m_bytes.number(4);
+    m_bytes.take(flagsSize);
+}
+
+bool SharedObjectReader::read(qsizetype mostEvents)
+{
+    for (; mostEvents > 0 && !isDone(); --mostEvents) {
+        if (carriesSlots(m_type) && !m_payload.atEnd()) {
+            m_message.events.push_back({m_type, m_payload.text(), m_values.read(m_payload)});
+        } else {
+            m_type = Type(m_bytes.number(1));
+            m_payload = ByteReader(m_bytes.take(m_bytes.number(4)));
+            if (const auto event = readEvent(m_type, m_payload))
+                m_message.events.push_back(*event);
+        }
+        if (m_payload.hasFailed() || m_message.events.size() > maxEvents)
+            m_bytes.fail();
+    }
+    return isDone();
+}
+
+std::optional<SharedObjectMessage> SharedObjectReader::result()
+{
+    if (!isDone() || m_bytes.hasFailed())
+        return std::nullopt;
+    return std::move(m_message);
+}
+
+bool SharedObjectReader::isDone() const
+{
+    return m_bytes.hasFailed() || (m_bytes.atEnd() && (!carriesSlots(m_type) || m_payload.atEnd()));
 }

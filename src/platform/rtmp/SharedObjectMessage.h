@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rtmp/Amf0.h"
 #include "platform/rtmp/RtmpMessage.h"
 
 struct SharedObjectEvent {
@@ -35,4 +36,28 @@ struct SharedObjectMessage {
     QString objectName;
     quint32 version = 0;
     std::vector<SharedObjectEvent> events;
+};
+
+/// Reads a message a few events at a time, so that a large one need not hold up the thread.
+class SharedObjectReader
+{
+public:
+    explicit SharedObjectReader(const QByteArray &body);
+    Q_DISABLE_COPY_MOVE(SharedObjectReader)
+
+    /// Reads up to that many more events, and says whether the message is done with.
+    bool read(qsizetype mostEvents);
+    /// Once it is done: null for a malformed message.
+    std::optional<SharedObjectMessage> result();
+
+private:
+    bool isDone() const;
+
+    const QByteArray m_body;
+    ByteReader m_bytes;
+    /// The rest of the event at hand, whose type may carry many slots.
+    ByteReader m_payload{{}};
+    SharedObjectEvent::Type m_type = SharedObjectEvent::Type::Use;
+    Amf0::Reader m_values;
+    SharedObjectMessage m_message;
 };

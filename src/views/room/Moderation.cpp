@@ -117,5 +117,5 @@ void Moderation::writeRecord(Value record, Fields changes)
     for (const auto &[key, value] : changes)
         record.set(key, value);
     m_chat.soList()->setSlot(record["id"].toText(), record);
-    m_chat.userListArr()->refresh();
+    m_chat.userListArr()->refresh(record["id"].toText());
 }

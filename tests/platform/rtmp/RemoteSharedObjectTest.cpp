@@ -1,4 +1,5 @@
 #include "platform/rtmp/RemoteSharedObject.h"
+#include "platform/rtmp/RtmpAttempt.h"
 #include "platform/rtmp/RtmpConnection.h"
 #include "sandbox/rtmp/SharedObjectHost.h"
 #include "support/core/Testing.h"
@@ -118,12 +119,20 @@ private slots:
         Server server;
         for (int index = 0; index < slotCount; ++index)
             server.host->setSlot("room", QString::number(index), Value::record({{"idx", index}}));
+        connect(&*server.host, &sandbox::SharedObjectHost::used,
+                [&] { server.host->setSlot("room", "late", 1); });
         User user(server);
-        AWAIT_EQ(user.heard.size(), 1);
+        // The list is read a slice at a time, with the event loop turning between; what comes next waits.
+        bool isReadInSlices = false;
+        connect(user.connection.findChild<RtmpAttempt *>(), &RtmpAttempt::messageReceived,
+                [&] { isReadInSlices |= user.heard.isEmpty(); });
+        AWAIT_EQ(user.heard.size(), 2);
+        QVERIFY(isReadInSlices);
+        QCOMPARE(user.heard.last(), "change late");
         QCOMPARE(user.room->slotNames(), server.host->slotNames("room"));
 
         server.host->removeSlots("room");
-        AWAIT_EQ(user.heard.size(), 1 + slotCount);
+        AWAIT_EQ(user.heard.size(), 2 + slotCount + 1);
         QVERIFY(user.room->slotNames().isEmpty());
     }
 

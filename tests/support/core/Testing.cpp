@@ -1,6 +1,7 @@
 #include "support/core/Testing.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTimer>
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
@@ -26,6 +27,19 @@ bool expect(const std::function<bool()> &condition, const QString &description)
         return true;
     QTest::qFail(qUtf8Printable("Waited in vain until " + description), __FILE__, __LINE__);
     return false;
+}
+
+std::chrono::milliseconds longestTurnUntil(const std::function<bool()> &condition)
+{
+    QElapsedTimer sinceTurn;
+    qint64 longestMs = 0;
+    QTimer everyTurn;
+    QObject::connect(&everyTurn, &QTimer::timeout,
+                     [&] { longestMs = std::max(longestMs, sinceTurn.restart()); });
+    sinceTurn.start();
+    everyTurn.start(0);
+    expect(condition, "the change has been taken in");
+    return std::chrono::milliseconds(std::max(longestMs, sinceTurn.elapsed()));
 }
 
 void settle()

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
 
 /// Lets a failed comparison show the values.
@@ -26,6 +27,10 @@ inline QString seen(QString text)
 
 /// Waits like `waitUntil`, and fails the test if it is in vain. Once the test has failed it waits no more.
 bool expect(const std::function<bool()> &condition, const QString &description);
+
+/// Runs the event loop until the condition holds, and gives the longest time that the loop took for one turn
+/// meanwhile: how long the thread was deaf to the user.
+std::chrono::milliseconds longestTurnUntil(const std::function<bool()> &condition);
 
 /// Handles what is already queued, deferred deletions included, without waiting for anything.
 void settle();
