@@ -18,8 +18,11 @@ LiveListPage::LiveListPage(PageStack &navigator)
         SharedObj::nativeProDigStart(Texts::loading, this);
     connect(shell, &Shell::startUpEnded, this, [this] { SharedObj::nativeProDigEnd(this); });
     connect(shell, &Shell::autoLoginComp, &m_liveListComponent, &LiveListComponent::init);
-    connect(shell, &Shell::autoLoginRefused, this, &LiveListPage::resetList);
-    connect(&AppService::getApp(), &AppConnection::appNcSuccess, this, &LiveListPage::resetList);
+    connect(shell, &Shell::autoLoginRefused, this, [this] { resetList(); });
+    connect(&AppService::getApp(), &AppConnection::appNcSuccess, this, [this] {
+        if (m_liveListComponent.awaitsConnection())
+            resetList(&ChannelList::initOnConnection);
+    });
 }
 
 void LiveListPage::activated()
@@ -36,12 +39,12 @@ void LiveListPage::openMainNavi()
     navigator().pushView(PageId::MainNaviPage, upSlide);
 }
 
-void LiveListPage::resetList()
+void LiveListPage::resetList(void (ChannelList::*load)())
 {
     const Shell &shell = Shell::current();
     if (shell.isStartingUp() && shell.isAutoLoginPending())
         return;
     if (!URLManager::sort_data.isNull() && !std::exchange(m_init_on, true))
         m_liveListComponent.setSortNum(URLManager::sort_data["live"].toInt());
-    m_liveListComponent.init();
+    (m_liveListComponent.*load)();
 }

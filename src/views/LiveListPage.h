@@ -21,7 +21,7 @@ public:
     Q_INVOKABLE void openMainNavi();
 
 private:
-    void resetList();
+    void resetList(void (ChannelList::*load)() = &ChannelList::init);
 
     LiveListComponent m_liveListComponent{*this};
     bool m_init_on = false;

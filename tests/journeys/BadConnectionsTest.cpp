@@ -1,4 +1,6 @@
 #include "support/app/Ordeal.h"
+#include "support/peers/CurtRtmpServer.h"
+#include "views/LiveListPage.h"
 
 namespace Live = sandbox::Live;
 namespace Vod = sandbox::Vod;
@@ -176,6 +178,19 @@ const std::pair<const char *, Scene> stages[] = {
     {"leaving: the caster", leaving("caster")},
 };
 
+/// What a minute with an application server that drops every connection may bring at most.
+constexpr int mostConnectionsInAMinute = 8;
+constexpr int mostLoadsInAMinute = 4;
+/// A load that cannot reach the directory gives up this soon.
+constexpr Milliseconds loadPatience = 1s;
+
+/// Passes that much of the clock's time, in small steps that leave the sockets their turn.
+void passTime(Ordeal &app, Milliseconds span)
+{
+    const Milliseconds end = Clock::now() + span;
+    app.passTimeUntil([&] { return Clock::now() >= end; }, "the time has passed");
+}
+
 } // namespace
 
 /// Each of the three connections is cut, and stalled, at each stage of the user's way.
@@ -211,6 +226,47 @@ private slots:
         app.awaitAnswers();
         if (harm == Harm::stall)
             app.clock.leap(longestPatience);
+        app.verifySurvival();
+    }
+
+    /// The application server grants each connect and ends the connection before the directory answers.
+    void outlastsAnApplicationServerThatDropsEveryConnection_data()
+    {
+        using enum CurtRtmpServer::Ending;
+        QTest::addColumn<CurtRtmpServer::Ending>("ending");
+        QTest::addRow("closed at once") << close;
+        QTest::addRow("a malformed chunk") << malformedChunk;
+        QTest::addRow("a chunk header of 16 MB") << hugeChunkHeader;
+    }
+
+    void outlastsAnApplicationServerThatDropsEveryConnection()
+    {
+        QFETCH(CurtRtmpServer::Ending, ending);
+        CurtRtmpServer server(ending);
+        Ordeal app;
+        app.sandbox.world().environment.set("serverApp", server.address());
+        const sandbox::Route &loads = app.sandbox.route("mediaLive");
+        app.clock.setMode(TestClock::Mode::Frozen);
+        app.launch();
+        passTime(app, 1min);
+        QCOMPARE_LE(server.grantedCount(), mostConnectionsInAMinute);
+        QCOMPARE_LE(loads.count(), mostLoadsInAMinute);
+        LiveListComponent *list = app.page<LiveListPage>()->liveListComponent();
+        QVERIFY(app.spinner().isEmpty());
+        QVERIFY(list->hasNoResult());
+
+        // The user asks again, and sees the list give up again.
+        const int connectionsBefore = server.grantedCount();
+        const int loadsBefore = loads.count();
+        const Milliseconds asked = Clock::now();
+        list->init();
+        QCOMPARE(app.spinner(), "방송 목록을 불러오는 중입니다.");
+        app.passTimeUntil([&] { return app.spinner().isEmpty(); }, "the spinner goes");
+        QCOMPARE_LE((Clock::now() - asked).count(), loadPatience.count());
+        passTime(app, 1min);
+        QCOMPARE_LE(server.grantedCount() - connectionsBefore, 2);
+        QCOMPARE_LE(loads.count() - loadsBefore, 2);
+        QVERIFY(list->hasNoResult());
         app.verifySurvival();
     }
 };
