@@ -32,6 +32,19 @@ void SharedObjectHost::setSlot(const QString &object, const QString &name, const
     write(nullptr, object, name, value);
 }
 
+void SharedObjectHost::setSlots(const QString &objectName, const std::vector<Value::Entry> &entries)
+{
+    Object &object = m_objects[objectName];
+    SharedObjectMessage news{objectName, ++object.version, {}};
+    for (const auto &[name, value] : entries) {
+        object.table.set(name, value);
+        news.events.push_back({Event::Change, name, value});
+    }
+    const RtmpMessage message = news.toMessage();
+    for (Peer *user : std::as_const(object.users))
+        user->send(message);
+}
+
 void SharedObjectHost::removeSlots(const QString &object)
 {
     for (const QString &name : slotNames(object))

@@ -25,6 +25,8 @@ public:
 
     /// A write of the server's own. Null deletes the slot.
     void setSlot(const QString &object, const QString &name, const Value &value);
+    /// Writes of the server's own, none of them null, that go to the users in one message.
+    void setSlots(const QString &object, const std::vector<Value::Entry> &entries);
     /// Deletes every slot of the object.
     void removeSlots(const QString &object);
     /// Has the slot deleted when that peer's connection goes. It holds until the slot is deleted or gets

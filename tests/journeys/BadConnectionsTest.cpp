@@ -1,3 +1,5 @@
+#include "components/chat/ChatLink.h"
+#include "platform/core/Base64.h"
 #include "support/app/Ordeal.h"
 #include "support/peers/CurtRtmpServer.h"
 #include "views/LiveListPage.h"
@@ -184,6 +186,31 @@ constexpr int mostLoadsInAMinute = 4;
 /// A load that cannot reach the directory gives up this soon.
 constexpr Milliseconds loadPatience = 1s;
 
+/// Adds slots to the chat object of the user's room, a thousand to a message, as a server that keeps all
+/// the lines of a long broadcast would, and lets the client take each message in. Those that are not lines
+/// hold a number.
+void fillChat(Ordeal &app, const QString &prefix, qsizetype count)
+{
+    constexpr qsizetype perMessage = 1'000;
+    const Value line = !ChatLink::isLineSlot(prefix) ? Value(1)
+                                                     : Value::record({{"action", "msg"},
+                                                                      {"id", "guest"},
+                                                                      {"nickName", "guest"},
+                                                                      {"msg", Base64::encode("ㅋㅋ")},
+                                                                      {"base64YN", "Y"}});
+    const auto isTakenIn = [&] {
+        return std::ranges::all_of(app.sandbox.chatServer().peers(),
+                                   [](const sandbox::Peer *peer) { return peer->unsentBytes() == 0; });
+    };
+    for (qsizetype first = 0; first < count && !QTest::currentTestFailed(); first += perMessage) {
+        std::vector<Value::Entry> entries;
+        for (qsizetype number = first; number < std::min(count, first + perMessage); ++number)
+            entries.push_back({prefix + QString::number(number), line});
+        app.chatRoom().setChatSlots(entries);
+        expect(isTakenIn, "the client takes the slots in");
+    }
+}
+
 /// Passes that much of the clock's time, in small steps that leave the sockets their turn.
 void passTime(Ordeal &app, Milliseconds span)
 {
@@ -267,6 +294,39 @@ private slots:
         QCOMPARE_LE(server.grantedCount() - connectionsBefore, 2);
         QCOMPARE_LE(loads.count() - loadsBefore, 2);
         QVERIFY(list->hasNoResult());
+        app.verifySurvival();
+    }
+
+    /// A long and busy broadcast whose caster has gone, so that nobody purges: the chat server holds more
+    /// slots than the client may keep.
+    void aViewerOutlastsTheSlotLimitOfTheChat_data()
+    {
+        QTest::addColumn<QString>("slotPrefix");
+        QTest::addColumn<QString>("closeMessage");
+        QTest::addRow("lines") << "chatData" << QString();
+        QTest::addRow("other slots") << "note"
+                                     << "채팅서버 접속 장애로 방송이 종료 됩니다.";
+    }
+
+    void aViewerOutlastsTheSlotLimitOfTheChat()
+    {
+        QFETCH(QString, slotPrefix);
+        QFETCH(QString, closeMessage);
+        Ordeal app;
+        app.begin("viewer");
+        app.watch(Live::free);
+        fillChat(app, slotPrefix, RemoteSharedObject::maxSlots + 1);
+        if (closeMessage.isEmpty()) {
+            sandbox::Participant(app.chatRoom(), "guest").say("아직 계세요?");
+            const auto isShown = [&] {
+                const auto &rows = app.chat().msgListArr()->rows();
+                return !rows.empty() && rows.back().sendMsg == "아직 계세요?";
+            };
+            app.passTimeUntil(isShown, "the line shows");
+        } else {
+            app.passTimeUntil([&] { return !app.room(); }, "the room closes");
+            QCOMPARE(app.alert(), closeMessage);
+        }
         app.verifySurvival();
     }
 };

@@ -9,7 +9,6 @@ using Event = SharedObjectEvent::Type;
 
 namespace {
 
-constexpr qsizetype maxSlots = 100'000;
 constexpr size_t maxOpenWrites = 10'000;
 
 } // namespace
@@ -49,6 +48,11 @@ void RemoteSharedObject::setSlot(const QString &name, const Value &value)
     send({value.isNull() ? Event::RequestRemove : Event::RequestChange, name, value});
 }
 
+void RemoteSharedObject::forget(const QString &name)
+{
+    m_slots.set(name, nullptr);
+}
+
 void RemoteSharedObject::send(const SharedObjectEvent &event)
 {
     if (m_attempt)
@@ -60,7 +64,7 @@ void RemoteSharedObject::receive(const RtmpMessage &wire)
     if (wire.type != RtmpMessage::Type::SharedObject || ByteReader(wire.body).text() != m_name)
         return;
     const auto message = SharedObjectMessage::parse(wire.body);
-    if (!message || m_slots.size() > maxSlots) {
+    if (!message) {
         m_attempt->abort();
         return;
     }
@@ -82,8 +86,12 @@ void RemoteSharedObject::receive(const RtmpMessage &wire)
         if (const auto change = apply(event))
             changes.append(*change);
     }
-    if (!changes.isEmpty())
+    if (m_slots.size() > maxSlots) {
+        m_attempt->abort();
+        emit overflowed();
+    } else if (!changes.isEmpty()) {
         emit synchronized(changes);
+    }
 }
 
 std::optional<SlotChange> RemoteSharedObject::apply(const SharedObjectEvent &event)
