@@ -180,9 +180,13 @@ const std::pair<const char *, Scene> stages[] = {
     {"leaving: the caster", leaving("caster")},
 };
 
-/// What a minute with an application server that drops every connection may bring at most.
-constexpr int mostConnectionsInAMinute = 8;
+/// What a minute with an application server that drops every connection may bring at most, even while
+/// the user taps the refresh button every few seconds; once the pause between connections has grown to
+/// its cap, two connections a minute.
+constexpr int mostConnectionsInAMinute = 6;
+constexpr int mostConnectionsInALaterMinute = 2;
 constexpr int mostLoadsInAMinute = 4;
+constexpr Milliseconds refreshInterval = 5s;
 /// A load that cannot reach the directory gives up this soon.
 constexpr Milliseconds loadPatience = 1s;
 
@@ -282,18 +286,25 @@ private slots:
         QVERIFY(app.spinner().isEmpty());
         QVERIFY(list->hasNoResult());
 
-        // The user asks again, and sees the list give up again.
-        const int connectionsBefore = server.grantedCount();
-        const int loadsBefore = loads.count();
-        const Milliseconds asked = Clock::now();
-        list->init();
-        QCOMPARE(app.spinner(), "방송 목록을 불러오는 중입니다.");
-        app.passTimeUntil([&] { return app.spinner().isEmpty(); }, "the spinner goes");
-        QCOMPARE_LE((Clock::now() - asked).count(), loadPatience.count());
-        passTime(app, 1min);
-        QCOMPARE_LE(server.grantedCount() - connectionsBefore, 2);
-        QCOMPARE_LE(loads.count() - loadsBefore, 2);
-        QVERIFY(list->hasNoResult());
+        // The user asks again every few seconds, sees the list give up each time, and the server is
+        // asked ever more slowly.
+        std::vector<int> connectionsEachMinute;
+        for (int minute = 0; minute < 2; ++minute) {
+            const int connectionsBefore = server.grantedCount();
+            for (Milliseconds tapped = 0s; tapped < 1min && !QTest::currentTestFailed();
+                 tapped += refreshInterval) {
+                const Milliseconds asked = Clock::now();
+                list->init();
+                QCOMPARE(app.spinner(), "방송 목록을 불러오는 중입니다.");
+                app.passTimeUntil([&] { return app.spinner().isEmpty(); }, "the spinner goes");
+                QCOMPARE_LE((Clock::now() - asked).count(), loadPatience.count());
+                QVERIFY(list->hasNoResult());
+                passTime(app, asked + refreshInterval - Clock::now());
+            }
+            connectionsEachMinute.push_back(server.grantedCount() - connectionsBefore);
+        }
+        QCOMPARE_LE(connectionsEachMinute.front(), mostConnectionsInAMinute);
+        QCOMPARE_LE(connectionsEachMinute.back(), mostConnectionsInALaterMinute);
         app.verifySurvival();
     }
 
