@@ -37,8 +37,10 @@ Milliseconds AppConnection::pauseBeforeNext() const
 {
     if (m_shortLives == 0)
         return 0ms;
-    const int doublings = std::min(m_shortLives - 1, 8);
-    return std::min(longestPause, firstPause * (1 << doublings));
+    Milliseconds pause = firstPause;
+    for (int shortLife = 1; shortLife < m_shortLives && pause < longestPause; ++shortLife)
+        pause *= 2;
+    return std::min(pause, longestPause);
 }
 
 void AppConnection::callNoting(const QString &method, std::vector<Value> arguments, Responder responder)
