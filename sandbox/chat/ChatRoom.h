@@ -33,6 +33,8 @@ public:
     // The chat object.
     Value chatSlot(const QString &name) const { return m_objects.slot(chatObject(), name); }
     void setChatSlot(const QString &name, const Value &value);
+    /// In one message.
+    void setChatSlots(const std::vector<Value::Entry> &entries) { m_objects.setSlots(chatObject(), entries); }
     /// The stored line records, oldest first.
     std::vector<Value> lines() const;
     /// The decoded texts of the stored lines that somebody typed.

@@ -17,8 +17,9 @@ struct Request {
 };
 
 struct Answer {
-    /// The last two cut the connection: before the end of the body, or before the first byte.
-    enum class Delivery { Whole, BrokenOff, None };
+    /// `BrokenOff` and `None` cut the connection: before the end of the body, or before the first byte.
+    /// `Trickle` sends the head at once and then the body a byte for each second of the clock.
+    enum class Delivery { Whole, BrokenOff, None, Trickle };
 
     QByteArray body;
     int status = 200;

@@ -1,5 +1,7 @@
 #include "sandbox/http/HttpServer.h"
 
+#include "platform/core/Timer.h"
+
 #include <QHttpServerRequest>
 #include <QPointer>
 #include <QTcpSocket>
@@ -33,6 +35,32 @@ QString sessionCookie(const QByteArray &header)
     return {};
 }
 
+/// Sends a body a byte at a time, and goes with its socket.
+class Dripper : public QObject
+{
+public:
+    Dripper(QTcpSocket &socket, const QByteArray &body)
+        : QObject(&socket)
+        , m_socket(socket)
+        , m_body(body)
+    {
+        m_drip.startRepeating(1s);
+    }
+
+private:
+    void drip()
+    {
+        m_socket.write(m_body.first(1));
+        m_body.remove(0, 1);
+        if (m_body.isEmpty())
+            m_drip.stop();
+    }
+
+    QTcpSocket &m_socket;
+    QByteArray m_body;
+    Timer m_drip{[this] { drip(); }};
+};
+
 void send(QTcpSocket &socket, const Answer &answer)
 {
     using enum Answer::Delivery;
@@ -43,9 +71,12 @@ void send(QTcpSocket &socket, const Answer &answer)
         head += "Content-Length: " + QByteArray::number(promisedSize) + "\r\n";
         if (!answer.cookie.isEmpty())
             head += "Set-Cookie: " + cookiePrefix + answer.cookie.toUtf8() + "; Path=/; HttpOnly\r\n";
-        socket.write(head + "\r\n" + answer.body);
+        head += "\r\n";
+        socket.write(answer.delivery == Trickle ? head : head + answer.body);
     }
-    if (answer.delivery != Whole)
+    if (answer.delivery == Trickle && !answer.body.isEmpty())
+        new Dripper(socket, answer.body);
+    if (answer.delivery == BrokenOff || answer.delivery == None)
         socket.disconnectFromHost();
 }
 

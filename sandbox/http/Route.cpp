@@ -89,6 +89,15 @@ void Route::dropAll()
     answerAll({.delivery = Answer::Delivery::None});
 }
 
+void Route::trickleAll()
+{
+    m_standingHandler = [this](const Request &request) {
+        Answer answer = m_handler(request);
+        answer.delivery = Answer::Delivery::Trickle;
+        return answer;
+    };
+}
+
 void Route::hold()
 {
     m_isHolding = true;

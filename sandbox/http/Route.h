@@ -39,6 +39,9 @@ public:
     void dropNext();
     void dropAll();
 
+    /// Lets the service answer, and sends each answer a byte a second.
+    void trickleAll();
+
     /// From now on requests are carried out, but their answers wait.
     void hold();
     int heldCount() const { return int(m_held.size()); }

@@ -1,5 +1,6 @@
 #include "services/APIService.h"
 
+#include "services/NetworkType.h"
 #include "services/ServiceFault.h"
 #include "services/Shell.h"
 #include "utils/SharedObj.h"
@@ -15,7 +16,7 @@ APIService::Handler inServiceHandler;
 void serverCheckHandler(const HttpResponse &response)
 {
     Shell &shell = Shell::current();
-    if (response.status == 0)
+    if (APIService::isOffline(response))
         return shell.serviceCheckFault(faultRecord(ServiceFault::NoInternet));
 
     // The endpoint can be reached, so it is the connection to the API that is bad.
@@ -57,7 +58,12 @@ void APIService::send(const QString &label, const Value &value, Handler resultFu
         faultFunction(faultRecord(ServiceFault::BadConnection));
         dbServerConnectChk();
     };
-    http().post(QUrl(address), value, {Shell::owner(), onResponse});
+    http().post(QUrl(address), value, {Shell::owner(), onResponse}, URLManager::answerBytes(label));
+}
+
+bool APIService::isOffline(const HttpResponse &response)
+{
+    return response.status == 0 && !(response.hasTimedOut && NetworkType::isUp());
 }
 
 void APIService::sendWithSpinner(const QString &message, const QString &label, const Value &value,

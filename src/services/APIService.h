@@ -18,6 +18,8 @@ struct APIService {
     static void sendWithSpinner(const QString &message, const QString &label, const Value &value,
                                 Handler resultFunction);
     static bool isSuccess(const Value &answer) { return answer["successYN"] == "Y"; }
+    /// No HTTP answer came, and not because a server that took the request hung while the network is up.
+    static bool isOffline(const HttpResponse &response);
 
     /// Finds out why a request has failed, and raises the service fault that says so.
     static void dbServerConnectChk(Handler inService = {});

@@ -9,6 +9,10 @@
 
 namespace {
 
+/// After the first connection that ends without an answer; each further one doubles it.
+constexpr Milliseconds firstPause = 1s;
+constexpr Milliseconds longestPause = 30s;
+
 std::unique_ptr<AppConnection> appNc;
 
 } // namespace
@@ -18,8 +22,47 @@ AppConnection::AppConnection()
     connect(this, &RtmpConnection::statusReported, this, &AppConnection::statusHandler);
 }
 
+void AppConnection::connectAfterPause(const QString &address)
+{
+    if (m_pause.isRunning())
+        return;
+    m_address = address;
+    if (const Milliseconds pause = pauseBeforeNext(); pause > 0ms)
+        m_pause.startOnce(pause);
+    else
+        connectTo(address);
+}
+
+Milliseconds AppConnection::pauseBeforeNext() const
+{
+    if (m_shortLives == 0)
+        return 0ms;
+    Milliseconds pause = firstPause;
+    for (int shortLife = 1; shortLife < m_shortLives && pause < longestPause; ++shortLife)
+        pause *= 2;
+    return std::min(pause, longestPause);
+}
+
+void AppConnection::callNoting(const QString &method, std::vector<Value> arguments, Responder responder)
+{
+    if (responder.result) {
+        const auto noted = [this, result = responder.result](const Value &answer) {
+            m_hasAnswered = true;
+            m_shortLives = 0;
+            result(answer);
+        };
+        responder.result = {responder.result.owner(), noted};
+    }
+    call(method, std::move(arguments), std::move(responder));
+}
+
 void AppConnection::statusHandler(const QString &code)
 {
+    if (code == RtmpStatus::connectClosed || code == RtmpStatus::connectFailed) {
+        if (!std::exchange(m_hasAnswered, false))
+            ++m_shortLives;
+    }
+
     if (code == RtmpStatus::connectSuccess)
         emit appNcSuccess();
     else if (code == RtmpStatus::networkChange)
@@ -44,23 +87,26 @@ AppConnection &AppService::getApp()
 
 void AppService::connect()
 {
-    getApp().connectTo(URLManager::version_data["serverApp"].toText());
+    getApp().connectAfterPause(URLManager::version_data["serverApp"].toText());
 }
 
 void AppService::close()
 {
-    if (appNc && appNc->isConnected())
+    if (!appNc)
+        return;
+    appNc->stopPause();
+    if (appNc->isConnected())
         appNc->close();
 }
 
 void AppService::setLogin(Responder responder, const QString &id, const QString &sessKey)
 {
-    getApp().call("setLogin", {id, sessKey, Config::PATNER_CODE}, std::move(responder));
+    getApp().callNoting("setLogin", {id, sessKey, Config::PATNER_CODE}, std::move(responder));
 }
 
 void AppService::setLogout(Responder responder, const QString &id)
 {
-    getApp().call("setLogout", {id}, std::move(responder));
+    getApp().callNoting("setLogout", {id}, std::move(responder));
 }
 
 void AppService::createChannel(Responder responder, ChannelInfo &channel)
@@ -68,11 +114,10 @@ void AppService::createChannel(Responder responder, ChannelInfo &channel)
     channel.base64YN = "Y";
     channel.title = Base64::encode(channel.title);
     channel.greeting = Base64::encode(channel.greeting);
-    getApp().call("createChannel", {channel.toValue()}, std::move(responder));
+    getApp().callNoting("createChannel", {channel.toValue()}, std::move(responder));
 }
 
 void AppService::getChannelList(Responder responder)
 {
-    if (appNc && appNc->isConnected())
-        appNc->call("getChannelList", {Config::PATNER_CODE}, std::move(responder));
+    getApp().callNoting("getChannelList", {Config::PATNER_CODE}, std::move(responder));
 }

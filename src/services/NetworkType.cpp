@@ -28,3 +28,8 @@ bool NetworkType::isForbidden()
 {
     return GlobalVars::currentNetwork == "mobile" && !SharedObj::isSwitchedOn("auto3g4g");
 }
+
+bool NetworkType::isUp()
+{
+    return std::ranges::any_of(Device::current().networkInterfaces(), &Device::NetworkInterface::isActive);
+}

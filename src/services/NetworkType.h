@@ -9,4 +9,7 @@ void detect();
 /// The phone is on mobile data, and the user has switched that off.
 bool isForbidden();
 
+/// Some network of the phone is up.
+bool isUp();
+
 } // namespace NetworkType

@@ -47,7 +47,7 @@ bool UpdateCheck::passes(const HttpResponse &response)
 {
     const QString noInternet = "인터넷이 연결되어 있지 않습니다.";
     const Value answer = URLManager::parsingJSON(response.body);
-    if (response.status == 0) {
+    if (APIService::isOffline(response)) {
         tellAndClose(noInternet);
     } else if (response.isTransportFault) {
         Shell::current().serviceCheckFault(faultRecord(ServiceFault::BadConnection));

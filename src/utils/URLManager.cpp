@@ -2,35 +2,46 @@
 
 #include "platform/core/Json.h"
 #include "platform/device/Device.h"
+#include "platform/http/HttpClient.h"
 
 namespace {
+
+/// Five hundred channels or recordings, a user with his favourites, or all the denied words.
+constexpr qsizetype listAnswerBytes = 512 * 1024;
 
 struct Route {
     const char *label;
     const char *path;
+    qsizetype answerBytes = HttpClient::smallAnswerBytes;
 };
 
 constexpr Route routes[] = {
-    {"denied", "/env/denied/"},
+    {"denied", "/env/denied/", listAnswerBytes},
     {"link", "/env/link/"},
-    {"login", "/auth/login/"},
+    {"login", "/auth/login/", listAnswerBytes},
     {"logout", "/auth/logout/"},
     {"ownAuthPhone", "/auth/ownAuthPhone/"},
-    {"info", "/user/info/"},
-    {"bookmark", "/user/bookmark/"},
+    {"info", "/user/info/", listAnswerBytes},
+    {"bookmark", "/user/bookmark/", listAnswerBytes},
     {"manager", "/user/manager/"},
     {"block", "/user/block/"},
     {"police", "/board/police/"},
     {"repository", "/user/repository"},
-    {"mediaLive", "/media/live/"},
+    {"mediaLive", "/media/live/", listAnswerBytes},
     {"dealLive", "/deal/live/"},
-    {"mediaVod", "/media/vod/"},
+    {"mediaVod", "/media/vod/", listAnswerBytes},
     {"dealVod", "/deal/vod/"},
     {"gift", "/deal/gift/"},
     {"checkValidDeal", "/deal/checkValidDeal"},
     {"eventRanking", "/event/ranking"},
     {"setAppToken", "/user/setAppToken/"},
 };
+
+const Route *findRoute(const QString &label)
+{
+    const auto route = std::ranges::find_if(routes, [&](const Route &each) { return label == each.label; });
+    return route == std::end(routes) ? nullptr : route;
+}
 
 } // namespace
 
@@ -74,10 +85,16 @@ void URLManager::storeUser(const Value &user)
 
 QString URLManager::webServerURL(const QString &label)
 {
-    const auto route = std::ranges::find_if(routes, [&](const Route &each) { return label == each.label; });
-    if (route == std::end(routes) || version_data.isNull())
+    const Route *route = findRoute(label);
+    if (!route || version_data.isNull())
         return {};
     return version_data["serverApi"].toText() + route->path;
+}
+
+qsizetype URLManager::answerBytes(const QString &label)
+{
+    const Route *route = findRoute(label);
+    return route ? route->answerBytes : HttpClient::smallAnswerBytes;
 }
 
 Value URLManager::parsingJSON(const QByteArray &text)

@@ -49,6 +49,8 @@ struct URLManager {
 
     /// The address of an API route; null for a label that names none.
     static QString webServerURL(const QString &label);
+    /// The most that the answer of a route is expected to hold, from which its request's time limit follows.
+    static qsizetype answerBytes(const QString &label);
     static Value parsingJSON(const QByteArray &text);
     /// Opens the web page of that key in the browser, if the service has named one.
     static void openPage(const QString &key);

@@ -18,8 +18,11 @@ LiveListPage::LiveListPage(PageStack &navigator)
         SharedObj::nativeProDigStart(Texts::loading, this);
     connect(shell, &Shell::startUpEnded, this, [this] { SharedObj::nativeProDigEnd(this); });
     connect(shell, &Shell::autoLoginComp, &m_liveListComponent, &LiveListComponent::init);
-    connect(shell, &Shell::autoLoginRefused, this, &LiveListPage::resetList);
-    connect(&AppService::getApp(), &AppConnection::appNcSuccess, this, &LiveListPage::resetList);
+    connect(shell, &Shell::autoLoginRefused, this, [this] { resetList(); });
+    connect(&AppService::getApp(), &AppConnection::appNcSuccess, this, [this] {
+        if (m_liveListComponent.awaitsConnection())
+            resetList(&ChannelList::initOnConnection);
+    });
 
     // The page is made for the top of its stack.
     if (const auto *kept = std::any_cast<Kept>(&navigator.top().kept)) {
@@ -54,12 +57,12 @@ void LiveListPage::sortFilterChange(int index)
     m_liveListComponent.orderByChangeHandler(index);
 }
 
-void LiveListPage::resetList()
+void LiveListPage::resetList(void (ChannelList::*load)())
 {
     const Shell &shell = Shell::current();
     if (shell.isStartingUp() && shell.isAutoLoginPending())
         return;
     if (!URLManager::sort_data.isNull() && !std::exchange(m_init_on, true))
         m_liveListComponent.setSortNum(URLManager::sort_data["live"].toInt());
-    m_liveListComponent.init();
+    (m_liveListComponent.*load)();
 }

@@ -31,7 +31,7 @@ private:
         LiveList::Place place;
     };
 
-    void resetList();
+    void resetList(void (ChannelList::*load)() = &ChannelList::init);
 
     LiveListComponent m_liveListComponent{*this};
     bool m_init_on = false;

@@ -201,6 +201,8 @@ void mistypeFields(Value &answer)
 struct Fault {
     const char *name;
     void (*arrange)(sandbox::Route &);
+    /// The answer takes longer than the app may wait for it.
+    bool isEndless = false;
 };
 
 const Fault faults[] = {
@@ -221,12 +223,40 @@ const Fault faults[] = {
      }},
     {"HTTP error", [](sandbox::Route &route) { route.answerAll({.body = "{}", .status = 500}); }},
     {"late", [](sandbox::Route &route) { route.hold(); }},
+    {"trickling", [](sandbox::Route &route) { route.trickleAll(); }, true},
+    {"hanging", [](sandbox::Route &route) { route.hold(); }, true},
 };
 
 const Flow &flowOf(const QString &route, const QString &name)
 {
     return *std::ranges::find_if(flows,
                                  [&](const Flow &flow) { return flow.route == route && flow.name == name; });
+}
+
+/// Whether the app waits for an answer of that route.
+bool isAsking(const char *route)
+{
+    const bool isCheck = qstrcmp(route, "check") == 0;
+    const QString address =
+        isCheck || qstrcmp(route, "env") == 0 ? URLManager::ENV_SERVER_URL : URLManager::webServerURL(route);
+    const auto isOfRoute = [&](const QNetworkReply *reply) {
+        return reply->url() == QUrl(address)
+               && (reply->operation() == QNetworkAccessManager::GetOperation) == isCheck;
+    };
+    return std::ranges::any_of(APIService::http().findChildren<QNetworkReply *>(), isOfRoute);
+}
+
+/// Lets the clock pass, a second at a time, until the condition holds.
+void outwait(Ordeal &app, const std::function<bool()> &condition, const QString &description)
+{
+    const auto hasComeAbout = [&] {
+        settle();
+        if (condition())
+            return true;
+        app.clock.advance(1s);
+        return false;
+    };
+    expect(hasComeAbout, description);
 }
 
 void leavePage(Ordeal &app)
@@ -272,7 +302,28 @@ private slots:
         fault->arrange(route);
         flow->act(app);
         AWAIT(route.count() > earlierRequests);
-        if (route.heldCount() > 0) {
+        if (fault->isEndless) {
+            const Milliseconds asked = Clock::now();
+            QStringList alerts;
+            const QObject watch;
+            QObject::connect(&app.overlays(), &Overlays::alertChanged, &watch, [&] {
+                if (app.overlays().hasAlert())
+                    alerts << app.alert();
+            });
+            outwait(
+                app, [&] { return !isAsking(flow->route); }, "the request has ended");
+            const Milliseconds limit = HttpClient::timeLimitFor(URLManager::answerBytes(flow->route));
+            QCOMPARE_LE((Clock::now() - asked).count(), (limit + 1s).count());
+            outwait(app, &RoomApp::isAllAnswered, "every request has ended");
+            // A list's spinner goes with its first row, which its timer adds.
+            const Milliseconds ended = Clock::now();
+            app.passTimeUntil([&] { return !app.isSpinning(); }, "the spinner goes");
+            QCOMPARE_LE((Clock::now() - ended).count(), Milliseconds(1s).count());
+            // The phone's network is up, so it is the service that has failed.
+            QVERIFY(!alerts.contains("인터넷이 연결되어 있지 않습니다."));
+            QVERIFY(!alerts.contains("인터넷 연결이 원활하지 않습니다."));
+            route.release();
+        } else if (route.heldCount() > 0) {
             leavePage(app);
             route.release();
         }
@@ -312,8 +363,11 @@ private slots:
     {
         QTest::addColumn<const Fault *>("fault");
         QTest::newRow("sound") << static_cast<const Fault *>(nullptr);
-        for (const Fault &fault : faults)
-            QTest::addRow("%s", fault.name) << &fault;
+        // An answer that outlasts every wait is met as "late" is: released after the key has gone.
+        for (const Fault &fault : faults) {
+            if (!fault.isEndless)
+                QTest::addRow("%s", fault.name) << &fault;
+        }
     }
 
     void aLogoutEndsItsSessionKeyWhateverTheAnswer()

@@ -1,4 +1,8 @@
+#include "components/chat/ChatLink.h"
+#include "platform/core/Base64.h"
 #include "support/app/Ordeal.h"
+#include "support/peers/CurtRtmpServer.h"
+#include "views/LiveListPage.h"
 
 namespace Live = sandbox::Live;
 namespace Vod = sandbox::Vod;
@@ -176,6 +180,48 @@ const std::pair<const char *, Scene> stages[] = {
     {"leaving: the caster", leaving("caster")},
 };
 
+/// What a minute with an application server that drops every connection may bring at most, even while
+/// the user taps the refresh button every few seconds; once the pause between connections has grown to
+/// its cap, two connections a minute.
+constexpr int mostConnectionsInAMinute = 6;
+constexpr int mostConnectionsInALaterMinute = 2;
+constexpr int mostLoadsInAMinute = 4;
+constexpr Milliseconds refreshInterval = 5s;
+/// A load that cannot reach the directory gives up this soon.
+constexpr Milliseconds loadPatience = 1s;
+
+/// Adds slots to the chat object of the user's room, a thousand to a message, as a server that keeps all
+/// the lines of a long broadcast would, and lets the client take each message in. Those that are not lines
+/// hold a number.
+void fillChat(Ordeal &app, const QString &prefix, qsizetype count)
+{
+    constexpr qsizetype perMessage = 1'000;
+    const Value line = !ChatLink::isLineSlot(prefix) ? Value(1)
+                                                     : Value::record({{"action", "msg"},
+                                                                      {"id", "guest"},
+                                                                      {"nickName", "guest"},
+                                                                      {"msg", Base64::encode("ㅋㅋ")},
+                                                                      {"base64YN", "Y"}});
+    const auto isTakenIn = [&] {
+        return std::ranges::all_of(app.sandbox.chatServer().peers(),
+                                   [](const sandbox::Peer *peer) { return peer->unsentBytes() == 0; });
+    };
+    for (qsizetype first = 0; first < count && !QTest::currentTestFailed(); first += perMessage) {
+        std::vector<Value::Entry> entries;
+        for (qsizetype number = first; number < std::min(count, first + perMessage); ++number)
+            entries.push_back({prefix + QString::number(number), line});
+        app.chatRoom().setChatSlots(entries);
+        expect(isTakenIn, "the client takes the slots in");
+    }
+}
+
+/// Passes that much of the clock's time, in small steps that leave the sockets their turn.
+void passTime(Ordeal &app, Milliseconds span)
+{
+    const Milliseconds end = Clock::now() + span;
+    app.passTimeUntil([&] { return Clock::now() >= end; }, "the time has passed");
+}
+
 } // namespace
 
 /// Each of the three connections is cut, and stalled, at each stage of the user's way.
@@ -211,6 +257,87 @@ private slots:
         app.awaitAnswers();
         if (harm == Harm::stall)
             app.clock.leap(longestPatience);
+        app.verifySurvival();
+    }
+
+    /// The application server grants each connect and ends the connection before the directory answers.
+    void outlastsAnApplicationServerThatDropsEveryConnection_data()
+    {
+        using enum CurtRtmpServer::Ending;
+        QTest::addColumn<CurtRtmpServer::Ending>("ending");
+        QTest::addRow("closed at once") << close;
+        QTest::addRow("a malformed chunk") << malformedChunk;
+        QTest::addRow("a chunk header of 16 MB") << hugeChunkHeader;
+    }
+
+    void outlastsAnApplicationServerThatDropsEveryConnection()
+    {
+        QFETCH(CurtRtmpServer::Ending, ending);
+        CurtRtmpServer server(ending);
+        Ordeal app;
+        app.sandbox.world().environment.set("serverApp", server.address());
+        const sandbox::Route &loads = app.sandbox.route("mediaLive");
+        app.clock.setMode(TestClock::Mode::Frozen);
+        app.launch();
+        passTime(app, 1min);
+        QCOMPARE_LE(server.grantedCount(), mostConnectionsInAMinute);
+        QCOMPARE_LE(loads.count(), mostLoadsInAMinute);
+        LiveListComponent *list = app.page<LiveListPage>()->liveListComponent();
+        QVERIFY(app.spinner().isEmpty());
+        QVERIFY(list->hasNoResult());
+
+        // The user asks again every few seconds, sees the list give up each time, and the server is
+        // asked ever more slowly.
+        std::vector<int> connectionsEachMinute;
+        for (int minute = 0; minute < 2; ++minute) {
+            const int connectionsBefore = server.grantedCount();
+            for (Milliseconds tapped = 0s; tapped < 1min && !QTest::currentTestFailed();
+                 tapped += refreshInterval) {
+                const Milliseconds asked = Clock::now();
+                list->init();
+                QCOMPARE(app.spinner(), "방송 목록을 불러오는 중입니다.");
+                app.passTimeUntil([&] { return app.spinner().isEmpty(); }, "the spinner goes");
+                QCOMPARE_LE((Clock::now() - asked).count(), loadPatience.count());
+                QVERIFY(list->hasNoResult());
+                passTime(app, asked + refreshInterval - Clock::now());
+            }
+            connectionsEachMinute.push_back(server.grantedCount() - connectionsBefore);
+        }
+        QCOMPARE_LE(connectionsEachMinute.front(), mostConnectionsInAMinute);
+        QCOMPARE_LE(connectionsEachMinute.back(), mostConnectionsInALaterMinute);
+        app.verifySurvival();
+    }
+
+    /// A long and busy broadcast whose caster has gone, so that nobody purges: the chat server holds more
+    /// slots than the client may keep.
+    void aViewerOutlastsTheSlotLimitOfTheChat_data()
+    {
+        QTest::addColumn<QString>("slotPrefix");
+        QTest::addColumn<QString>("closeMessage");
+        QTest::addRow("lines") << "chatData" << QString();
+        QTest::addRow("other slots") << "note"
+                                     << "채팅서버 접속 장애로 방송이 종료 됩니다.";
+    }
+
+    void aViewerOutlastsTheSlotLimitOfTheChat()
+    {
+        QFETCH(QString, slotPrefix);
+        QFETCH(QString, closeMessage);
+        Ordeal app;
+        app.begin("viewer");
+        app.watch(Live::free);
+        fillChat(app, slotPrefix, RemoteSharedObject::maxSlots + 1);
+        if (closeMessage.isEmpty()) {
+            sandbox::Participant(app.chatRoom(), "guest").say("아직 계세요?");
+            const auto isShown = [&] {
+                const auto &rows = app.chat().msgListArr()->rows();
+                return !rows.empty() && rows.back().sendMsg == "아직 계세요?";
+            };
+            app.passTimeUntil(isShown, "the line shows");
+        } else {
+            app.passTimeUntil([&] { return !app.room(); }, "the room closes");
+            QCOMPARE(app.alert(), closeMessage);
+        }
         app.verifySurvival();
     }
 };

@@ -41,6 +41,8 @@ void ChatLink::openObjects()
     connect(soList(), &RemoteSharedObject::synchronized, this, &ChatLink::listSynchronized);
     m_soChat.emplace(m_connection, m_chatName);
     connect(soChat(), &RemoteSharedObject::synchronized, this, &ChatLink::chatSynchronized);
+    for (RemoteSharedObject *object : {soList(), soChat()})
+        connect(object, &RemoteSharedObject::overflowed, this, &ChatLink::overflowed);
 }
 
 void ChatLink::addClient(const Value &viewerRecord)
@@ -59,6 +61,14 @@ void ChatLink::addMessage(const Value &line)
 bool ChatLink::isLineSlot(const QString &name)
 {
     return name.startsWith(linePrefix);
+}
+
+void ChatLink::forgetAllLines()
+{
+    for (const QString &name : m_soChat->slotNames()) {
+        if (isLineSlot(name))
+            m_soChat->forget(name);
+    }
 }
 
 void ChatLink::purgeBefore(const QString &lineSlot)

@@ -25,6 +25,9 @@ public:
     void addMessage(const Value &line);
 
     static bool isLineSlot(const QString &name);
+    /// Lets go of the local copy of a line that needs no more showing; the server keeps it.
+    void forgetLine(const QString &lineSlot) { m_soChat->forget(lineSlot); }
+    void forgetAllLines();
     /// The caster's duty: every so many lines, the arrival of one deletes the old ones for everybody.
     void purgeBefore(const QString &lineSlot);
 
@@ -32,6 +35,8 @@ signals:
     void listSynchronized(const QList<SlotChange> &changes);
     void chatSynchronized(const QList<SlotChange> &changes);
     void dropped();
+    /// One of the objects has grown past what the client keeps, and the connection has ended.
+    void overflowed();
 
 private:
     void statusHandler(const QString &code);

@@ -18,8 +18,21 @@ ChannelList::ChannelList(const QString &progressText, EntryPlace place, QStringL
 
 void ChannelList::init()
 {
+    load(Load::Asked);
+}
+
+void ChannelList::initOnConnection()
+{
+    m_awaitsConnection = false;
+    load(Load::OnConnection);
+}
+
+void ChannelList::load(Load kind)
+{
     URLManager::channel_list_data = nullptr;
     m_entry.enter_view_on = false;
+    if (!m_req_on)
+        m_load = kind;
     requestChannelListAPI();
 }
 
@@ -27,6 +40,8 @@ void ChannelList::requestChannelListAPI()
 {
     if (std::exchange(m_req_on, true))
         return;
+    if (m_load == Load::Asked)
+        m_awaitsConnection = false;
     setProgressView(true);
     requestList("mediaLive", {"search[limit][offset]", 0}, {this, &ChannelList::requestDirectory},
                 {this, &ChannelList::endLoad});
@@ -35,6 +50,7 @@ void ChannelList::requestChannelListAPI()
 void ChannelList::endLoad()
 {
     m_req_on = false;
+    m_load = Load::Asked;
     setProgressView(false);
 }
 
@@ -45,16 +61,26 @@ void ChannelList::requestDirectory(const Value &answer)
         return endLoad();
     }
     m_api_list = answer["object"];
-    if (!AppService::getApp().isConnected()) {
-        AppService::connect();
-        return endLoad();
-    }
+    if (!AppService::getApp().isConnected())
+        return lackConnection();
 
     const auto onDirectory = [this](const Value &directory) {
         URLManager::channel_list_data = directory;
         showChannels(parsingChennelList());
     };
-    AppService::getChannelList({{this, onDirectory}, {this, [this](const Value &) { endLoad(); }}});
+    AppService::getChannelList({{this, onDirectory}, {this, [this](const Value &) { lackConnection(); }}});
+}
+
+void ChannelList::lackConnection()
+{
+    // The reload that a connection brings about must not bring about the next connection.
+    if (m_load == Load::Asked && !AppService::getApp().isConnected()) {
+        m_awaitsConnection = true;
+        AppService::connect();
+    }
+    if (rows()->count() == 0)
+        setCurrentState(State::notResult);
+    endLoad();
 }
 
 std::vector<ChannelRef> ChannelList::parsingChennelList() const

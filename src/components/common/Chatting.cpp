@@ -59,6 +59,7 @@ void Chatting::connect()
         if (m_leaveTimer.isRunning())
             end(CloseType::userOut);
     });
+    QObject::connect(m_link.get(), &ChatLink::overflowed, this, [this] { end(CloseType::userFlick); });
 }
 
 void Chatting::disconnect()
@@ -163,6 +164,9 @@ void Chatting::chatSynchronized(const QList<SlotChange> &changes)
         if (isLine && isCaster())
             m_link->purgeBefore(name);
         const Value slot = m_link->soChat()->slot(name);
+        // Only the caster purges, so the others let go of each line once it is shown.
+        if (isLine && !isCaster())
+            m_link->forgetLine(name);
         if (!slot.isRecord())
             continue;
         if (isLine)
@@ -176,6 +180,7 @@ void Chatting::enterChat()
 {
     if (isCaster())
         return m_link->soChat()->setSlot("freeze", openingFreeze());
+    m_link->forgetAllLines();
     for (const char *name : {"freeze", "adminFreeze", "adminBlind"}) {
         if (m_link->soChat()->slot(name)["value"].isTruthy())
             switchChanged(name, true);

@@ -11,6 +11,10 @@
 namespace {
 
 constexpr auto silenceLimit = 30s;
+/// For the connection, the request and the first byte of the answer.
+constexpr auto startAllowance = 10s;
+/// A link slower than this, 64 kbit/s, serves nobody.
+constexpr qint64 slowestBytesPerSecond = 8 * 1024;
 /// A read allocates all that it asks for, however little has come.
 constexpr qint64 pieceBytes = 16 * 1024;
 
@@ -18,20 +22,26 @@ constexpr qint64 pieceBytes = 16 * 1024;
 class Transfer : public QObject
 {
 public:
-    Transfer(QNetworkReply *reply, HttpClient::Handler handler)
+    Transfer(QNetworkReply *reply, HttpClient::Handler handler, Milliseconds timeLimit)
         : QObject(reply)
         , m_reply(reply)
         , m_handler(std::move(handler))
-        , m_silence([reply] { reply->abort(); })
     {
         connect(reply, &QNetworkReply::metaDataChanged, this, &Transfer::restartSilence);
         connect(reply, &QNetworkReply::readyRead, this, &Transfer::readBody);
         // Queued, because an abort finishes the reply on the spot.
         connect(reply, &QNetworkReply::finished, this, &Transfer::finish, Qt::QueuedConnection);
         restartSilence();
+        m_deadline.startOnce(timeLimit);
     }
 
 private:
+    void giveUp()
+    {
+        m_hasTimedOut = true;
+        m_reply->abort();
+    }
+
     void restartSilence() { m_silence.startOnce(silenceLimit); }
 
     void readBody()
@@ -48,11 +58,13 @@ private:
     void finish()
     {
         m_silence.stop();
+        m_deadline.stop();
         m_reply->deleteLater();
         const HttpResponse response{
             .status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
             .body = isOversized() ? QByteArray() : m_body,
             .isTransportFault = isOversized() || m_reply->error() != QNetworkReply::NoError,
+            .hasTimedOut = m_hasTimedOut,
         };
         // The handler may destroy the client, and this object with it.
         std::exchange(m_handler, {})(response);
@@ -60,8 +72,10 @@ private:
 
     QNetworkReply *m_reply;
     HttpClient::Handler m_handler;
-    Timer m_silence;
+    Timer m_silence{[this] { giveUp(); }};
+    Timer m_deadline{[this] { giveUp(); }};
     QByteArray m_body;
+    bool m_hasTimedOut = false;
 };
 
 /// Cookies, but for those that the client has been told to forget: an answer that was on its way may bring
@@ -95,6 +109,11 @@ private:
 
 } // namespace
 
+Milliseconds HttpClient::timeLimitFor(qsizetype expectedBytes)
+{
+    return startAllowance + Milliseconds(expectedBytes * 1000 / slowestBytesPerSecond);
+}
+
 // Qt's defaults are relied on: certificates are checked, and a redirect leads only to http or https, and
 // never from https to http.
 HttpClient::HttpClient(QObject *parent)
@@ -104,7 +123,7 @@ HttpClient::HttpClient(QObject *parent)
     m_network->setCookieJar(new CookieJar(m_network));
 }
 
-void HttpClient::post(const QUrl &url, const Value &fields, Handler handler)
+void HttpClient::post(const QUrl &url, const Value &fields, Handler handler, qsizetype expectedBytes)
 {
     if (refuses(url, handler))
         return;
@@ -116,10 +135,10 @@ void HttpClient::post(const QUrl &url, const Value &fields, Handler handler)
     request.setRawHeader("Connection", "close");
     QNetworkReply *reply = m_network->post(request, body);
     body->belongTo(reply);
-    new Transfer(reply, std::move(handler));
+    new Transfer(reply, std::move(handler), timeLimitFor(expectedBytes));
 }
 
-void HttpClient::get(const QUrl &url, Handler handler)
+void HttpClient::get(const QUrl &url, Handler handler, qsizetype expectedBytes)
 {
     if (refuses(url, handler))
         return;
@@ -127,7 +146,7 @@ void HttpClient::get(const QUrl &url, Handler handler)
     QNetworkReply *reply = m_network->get(QNetworkRequest(url));
     if (handler)
         connect(handler.owner(), &QObject::destroyed, reply, &QNetworkReply::abort, Qt::QueuedConnection);
-    new Transfer(reply, std::move(handler));
+    new Transfer(reply, std::move(handler), timeLimitFor(expectedBytes));
 }
 
 bool HttpClient::refuses(const QUrl &url, const Handler &handler)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Callback.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Value.h"
 
 #include <QByteArray>
@@ -12,8 +13,10 @@ struct HttpResponse {
     /// 0 when no answer came.
     int status = 0;
     QByteArray body;
-    /// No answer, an error status, a broken or oversized transfer, or 30 s of silence.
+    /// No answer, an error status, a broken or oversized transfer, or one that ran out of time.
     bool isTransportFault = false;
+    /// Given up after 30 s of silence or at the overall limit: the server took the request and then hung.
+    bool hasTimedOut = false;
 };
 
 /// Form posts and plain gets over http and https. Cookies are kept for as long as the client lives.
@@ -26,14 +29,21 @@ public:
     using Handler = Callback<const HttpResponse &>;
 
     static constexpr qsizetype maxBodyBytes = 16 * 1024 * 1024;
+    /// What the answers of most requests stay well below.
+    static constexpr qsizetype smallAnswerBytes = 16 * 1024;
+
+    /// How long a request may take in all, besides its limit on silence: a start, and the time that the
+    /// largest answer it expects takes at the pace of a poor mobile link.
+    static Milliseconds timeLimitFor(qsizetype expectedBytes);
 
     explicit HttpClient(QObject *parent = nullptr);
 
     /// Sends the fields of a record in their order; a null value goes as the empty text.
     /// They go out even if the handler's owner goes, and a broken connection does not send them again.
-    void post(const QUrl &url, const Value &fields, Handler handler);
+    void post(const QUrl &url, const Value &fields, Handler handler,
+              qsizetype expectedBytes = smallAnswerBytes);
     /// The transfer is given up when the handler's owner goes.
-    void get(const QUrl &url, Handler handler);
+    void get(const QUrl &url, Handler handler, qsizetype expectedBytes = smallAnswerBytes);
     /// Later requests go without the cookies of earlier answers, and later answers cannot bring them back.
     void forgetCookies();
 

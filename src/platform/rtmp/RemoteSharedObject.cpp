@@ -9,7 +9,6 @@ using Event = SharedObjectEvent::Type;
 
 namespace {
 
-constexpr qsizetype maxSlots = 100'000;
 constexpr size_t maxOpenWrites = 10'000;
 /// A few milliseconds of a phone's core: the list of a large room is read between frames.
 constexpr qsizetype eventsPerSlice = 2'000;
@@ -56,6 +55,11 @@ void RemoteSharedObject::setSlot(const QString &name, const Value &value)
     send({value.isNull() ? Event::RequestRemove : Event::RequestChange, name, value});
 }
 
+void RemoteSharedObject::forget(const QString &name)
+{
+    m_slots.set(name, nullptr);
+}
+
 void RemoteSharedObject::send(const SharedObjectEvent &event)
 {
     if (m_attempt)
@@ -83,7 +87,7 @@ void RemoteSharedObject::readArrivals()
         }
         const auto message = std::exchange(m_reader, {})->result();
         m_arrivals.pop_front();
-        if (!message || m_slots.size() > maxSlots) {
+        if (!message) {
             m_arrivals.clear();
             if (m_attempt)
                 m_attempt->abort();
@@ -112,8 +116,14 @@ void RemoteSharedObject::take(const SharedObjectMessage &message)
         if (const auto change = apply(event))
             changes.append(*change);
     }
-    if (!changes.isEmpty())
+    if (m_slots.size() > maxSlots) {
+        m_arrivals.clear();
+        if (m_attempt)
+            m_attempt->abort();
+        emit overflowed();
+    } else if (!changes.isEmpty()) {
         emit synchronized(changes);
+    }
 }
 
 std::optional<SlotChange> RemoteSharedObject::apply(const SharedObjectEvent &event)

@@ -27,6 +27,9 @@ class RemoteSharedObject : public QObject
     Q_OBJECT
 
 public:
+    /// A local copy that grows past this ends the connection.
+    static constexpr qsizetype maxSlots = 100'000;
+
     RemoteSharedObject(RtmpConnection &connection, const QString &name);
     /// Releases the object.
     ~RemoteSharedObject() override;
@@ -37,10 +40,14 @@ public:
     QStringList slotNames() const;
     /// Changes the local copy at once and always sends the write. Null deletes the slot.
     void setSlot(const QString &name, const Value &value);
+    /// Drops the slot from the local copy alone, for a user who has no further need of it.
+    void forget(const QString &name);
 
 signals:
     /// One message of the server, already applied. The first list opens with `Clear`.
     void synchronized(const QList<SlotChange> &changes);
+    /// The local copy has grown past its bound, and the connection has been ended for it.
+    void overflowed();
 
 private:
     /// A write that the server has not answered yet.

@@ -9,6 +9,11 @@ constexpr qint32 connectTransaction = 1;
 constexpr Milliseconds connectPatience = 15s;
 constexpr Milliseconds callPatience = 30s;
 
+Value callFailure()
+{
+    return Value::record({{"level", "error"}, {"code", QString(RtmpStatus::callFailed)}});
+}
+
 Value connectProperties(const QString &address, const QUrl &url)
 {
     // Bit sets, by which some servers decide what they may send.
@@ -72,7 +77,7 @@ void RtmpAttempt::send(const RtmpMessage &message)
 void RtmpAttempt::call(const QString &method, std::vector<Value> arguments, Responder responder)
 {
     if (isClosing())
-        return;
+        return refuse(parent(), responder);
     RtmpCommand command{method, std::move(arguments)};
     if (responder.result || responder.fault) {
         const qint32 transaction = command.transaction = ++m_lastTransaction;
@@ -81,6 +86,17 @@ void RtmpAttempt::call(const QString &method, std::vector<Value> arguments, Resp
         m_openCalls[transaction] = {std::move(responder), std::move(deadline)};
     }
     send(command.toMessage());
+}
+
+void RtmpAttempt::refuse(QObject *owner, const Responder &responder)
+{
+    if (!responder.fault)
+        return;
+    const auto tell = [owner, fault = responder.fault] {
+        if (!owner->signalsBlocked())
+            fault(callFailure());
+    };
+    QMetaObject::invokeMethod(owner, tell, Qt::QueuedConnection);
 }
 
 void RtmpAttempt::receive(const RtmpMessage &message)
@@ -157,8 +173,7 @@ void RtmpAttempt::answer(qint32 transaction, Callback<const Value &> Responder::
 
 void RtmpAttempt::giveUp(qint32 transaction)
 {
-    answer(transaction, &Responder::fault,
-           Value::record({{"level", "error"}, {"code", QString(RtmpStatus::callFailed)}}));
+    answer(transaction, &Responder::fault, callFailure());
 }
 
 void RtmpAttempt::finish()

@@ -29,6 +29,9 @@ public:
     /// What is sent before the server has admitted us waits for that.
     void send(const RtmpMessage &message);
     void call(const QString &method, std::vector<Value> arguments, Responder responder = {});
+    /// Gives a call that cannot go out its fault, from the event loop, while the owner lives and its
+    /// signals are not blocked.
+    static void refuse(QObject *owner, const Responder &responder);
     qint64 unsentBytes() const { return m_link.unsentBytes(); }
 
 signals:

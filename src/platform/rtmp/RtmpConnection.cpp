@@ -60,6 +60,8 @@ void RtmpConnection::call(const QString &method, std::vector<Value> arguments, R
 {
     if (RtmpAttempt *attempt = usableAttempt())
         attempt->call(method, std::move(arguments), std::move(responder));
+    else
+        RtmpAttempt::refuse(this, responder);
 }
 
 void RtmpConnection::announceNetworkChange()

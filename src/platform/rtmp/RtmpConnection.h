@@ -27,8 +27,8 @@ public:
     /// Connecting, connected or closing: `close()` will be followed by "Connect.Closed".
     bool isOpen() const;
 
-    /// Calls made while connecting go out in order on success; on a closed connection they are dropped.
-    /// One that has no answer after 30 seconds gets its fault.
+    /// Calls made while connecting go out in order on success. One made on a closed or closing connection
+    /// gets its fault, and so does one that has no answer after 30 seconds.
     void call(const QString &method, std::vector<Value> arguments, Responder responder = {});
 
     /// Makes every connected connection report "Connect.NetworkChange".

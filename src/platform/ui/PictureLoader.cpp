@@ -9,6 +9,8 @@ namespace {
 constexpr qsizetype defaultCapacityBytes = 12 << 20;
 constexpr int longestSide = 4096;
 constexpr int decoderThreads = 2;
+/// A thumbnail or a banner; a larger one takes longer than its request may.
+constexpr qsizetype largestPictureBytes = 1 << 20;
 
 /// Runs on a worker. Only raster formats: a vector picture could name files of this machine.
 QImage decoded(QByteArray bytes, const PictureRequest &request)
@@ -80,7 +82,7 @@ void PictureCache::startWaitingJobs()
                 decode(job, response.body);
             startWaitingJobs();
         };
-        m_http.get(QUrl(job.request.address), {this, onResponse});
+        m_http.get(QUrl(job.request.address), {this, onResponse}, largestPictureBytes);
     }
 }
 

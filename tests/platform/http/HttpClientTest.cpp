@@ -3,6 +3,7 @@
 #include "support/core/TestClock.h"
 #include "support/core/Testing.h"
 
+#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSslKey>
@@ -67,8 +68,12 @@ struct Caller : QObject {
     QString outcome() const
     {
         QStringList texts;
-        for (const auto &[status, body, isFault] : responses)
-            texts << QString("%1 %2 %3").arg(status).arg(isFault ? "fault" : "ok", QString(body)).trimmed();
+        for (const auto &[status, body, isFault, hasTimedOut] : responses) {
+            texts << QString("%1 %2 %3 %4")
+                         .arg(status)
+                         .arg(isFault ? "fault" : "ok", QString(body), hasTimedOut ? "timed out" : "")
+                         .simplified();
+        }
         return texts.join(", ");
     }
 };
@@ -157,7 +162,7 @@ private slots:
         TestClock clock;
         Peer peer;
         Caller caller;
-        caller.client.get(peer.url(), caller.handler);
+        caller.client.get(peer.url(), caller.handler, HttpClient::maxBodyBytes);
         AWAIT_EQ(peer.requests.size(), 1);
         for (const char *piece : {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n", "sl"}) {
             clock.advance(29s);
@@ -169,7 +174,46 @@ private slots:
         QCOMPARE(caller.outcome(), "");
 
         clock.advance(1s);
-        AWAIT_EQ(caller.outcome(), "200 fault sl");
+        AWAIT_EQ(caller.outcome(), "200 fault sl timed out");
+    }
+
+    void aTrickleEndsAtTheLimitThatFitsItsSize_data()
+    {
+        QTest::addColumn<qsizetype>("expectedBytes");
+        QTest::addColumn<Milliseconds>("limit");
+        QTest::newRow("a small answer") << HttpClient::smallAnswerBytes << Milliseconds(12s);
+        QTest::newRow("a list") << qsizetype(512 * 1024) << Milliseconds(74s);
+    }
+
+    void aTrickleEndsAtTheLimitThatFitsItsSize()
+    {
+        QFETCH(qsizetype, expectedBytes);
+        QFETCH(Milliseconds, limit);
+        QCOMPARE(HttpClient::timeLimitFor(expectedBytes).count(), limit.count());
+        TestClock clock;
+        Peer peer;
+        Caller caller;
+        const Milliseconds start = Clock::now();
+        caller.client.post(peer.url(), {}, caller.handler, expectedBytes);
+        int pieces = 0;
+        connect(caller.client.findChild<QNetworkReply *>(), &QNetworkReply::readyRead, this,
+                [&] { ++pieces; });
+        AWAIT_EQ(peer.requests.size(), 1);
+        peer.send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+        // A byte comes well within the silence that is allowed, and is taken in before the next.
+        QByteArray sent;
+        while (Clock::now() + 10s < start + limit) {
+            peer.send("x");
+            sent += 'x';
+            AWAIT_EQ(pieces, sent.size());
+            clock.advance(10s);
+        }
+        clock.advance(start + limit - 1ms - Clock::now());
+        settle();
+        QCOMPARE(caller.outcome(), "");
+
+        clock.advance(1ms);
+        AWAIT_EQ(caller.outcome(), "200 fault " + sent + " timed out");
     }
 
     void aGetGoesWithItsOwnerButAPostGoesOut()

@@ -76,7 +76,8 @@ private slots:
         peer->sendStatus("NetConnection.OverLapLogin");
         peer->sendStatus(RtmpStatus::connectClosed);
         peer->close();
-        AWAIT_EQ(s.heard, QStringList{"Success", "fault Own.Refusal", "result 1", "OverLapLogin", "Closed"});
+        AWAIT_EQ(s.heard, QStringList{unanswered, "Success", "fault Own.Refusal", "result 1", "OverLapLogin",
+                                      "Closed"});
         QVERIFY(!s.client->isOpen());
     }
 
@@ -148,9 +149,10 @@ private slots:
 
         AWAIT(s.server.peers().isEmpty() && !s.client->isOpen());
         s.client->close();
+        s.client->call("dropped", {}, s.responder());
         s.clock.advance(1min);
         settle();
-        QCOMPARE(s.heard, QStringList{"Closed"});
+        QCOMPARE(s.heard, (QStringList{unanswered, "Closed", unanswered}));
         QCOMPARE(s.server.callNames(), (QStringList{"connect", "last"}));
     }
 

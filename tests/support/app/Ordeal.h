@@ -29,10 +29,11 @@ public:
 
     /// Every spinner ends, the back key leads out of the room and the app, and nothing was paid unasked.
     void verifySurvival();
+    /// The spinner, or the busy indicator of a list that shows.
+    bool isSpinning();
 
 private:
     LiveList &liveList();
-    bool isSpinning();
     void dismissAlerts();
     void stepBack();
     void leaveRoom();
