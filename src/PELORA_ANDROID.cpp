@@ -61,6 +61,9 @@ PELORA_ANDROID::PELORA_ANDROID(const QString &envUrl)
     connect(device, &Device::closeRequested, this, &GlobalFunctions::appClose);
     connect(device, &Device::networkChanged, this, &NetworkType::detect);
     connect(device, &Device::networkChanged, this, &RtmpConnection::announceNetworkChange);
+    connect(device, &Device::browserUnavailable, this, [] {
+        Alerts::tell("브라우저를 열 수 없습니다. 터미널에 출력된 주소로 직접 접속해주시기 바랍니다.");
+    });
     NetworkType::detect();
 
     connect(&m_startUp, &StartUp::stepChanged, this, &PELORA_ANDROID::splashChanged);
