@@ -20,7 +20,7 @@ const std::vector<Ratio> ratios{
     {"play_cpu", "% CPU", "app", "ffplay or mpv", 1.0},
     {"play_memory", "MB", "app", "mpv", 1.5},
     {"publish_cpu", "% CPU", "app", "ffmpeg", 1.1},
-    {"start", "ms", "app", "empty window", 4},
+    {"start", "ms", "app", "empty window", 3},
     {"chat_flood", "pictures/s", "flooded", "silent", 0.99, true},
     {"audience", "ms", "5,000 viewers", "500 viewers", 12},
     {"room_cycles", "MB", "200 visits", "20 visits", 1.05},
