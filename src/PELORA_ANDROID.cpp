@@ -2,6 +2,8 @@
 
 #include "Pages.h"
 #include "configure/Config.h"
+#include "platform/core/Timer.h"
+#include "platform/media/codec/Libavcodec.h"
 #include "platform/rtmp/RtmpConnection.h"
 #include "services/NetworkType.h"
 #include "services/ServiceFault.h"
@@ -14,6 +16,9 @@
 namespace {
 
 constexpr int referenceStatusBarHeight = 75;
+/// After the end of the start the live list is drawn well within this, and nobody has chosen a room in it
+/// yet. Loaded sooner, the codecs would slow the list.
+constexpr Milliseconds codecLoadingDelay = 250ms;
 
 struct TabButton {
     QString label;
@@ -61,8 +66,13 @@ PELORA_ANDROID::PELORA_ANDROID(const QString &envUrl)
     connect(device, &Device::closeRequested, this, &GlobalFunctions::appClose);
     connect(device, &Device::networkChanged, this, &NetworkType::detect);
     connect(device, &Device::networkChanged, this, &RtmpConnection::announceNetworkChange);
+    connect(device, &Device::browserUnavailable, this, [] {
+        Alerts::tell("브라우저를 열 수 없습니다. 터미널에 출력된 주소로 직접 접속해주시기 바랍니다.");
+    });
     NetworkType::detect();
 
+    connect(this, &Shell::startUpEnded, this,
+            [this] { Timer::after(codecLoadingDelay, this, &Libavcodec::loadAhead); });
     connect(&m_startUp, &StartUp::stepChanged, this, &PELORA_ANDROID::splashChanged);
     m_startUp.begin();
 }

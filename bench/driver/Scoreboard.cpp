@@ -27,7 +27,7 @@ const std::vector<Ratio> ratios{
     {"play_memory", "MB", "app", "best peer", 1.0},
     {"play_memory_gop2s", "MB", "app", "best peer", 1.0},
     {"publish_cpu", "% CPU", "app", "ffmpeg", 0.8},
-    {"start", "ms", "app", "empty window", 4},
+    {"start", "ms", "app", "empty window", 3},
     {"chat_flood", "pictures/s", "flooded", "silent", 0.99, true},
     {"chat_flood_5000", "pictures/s", "5,000 lines/s", "silent", 0.99, true},
     {"audience", "ms", "5,000 viewers", "500 viewers", 12},

@@ -159,6 +159,10 @@ private slots:
         finger.tap("하트");
         QCOMPARE(app.device.openedUrls.value(0).path(), "/page/storeCoin");
         QVERIFY(app.device.openedUrls.value(0).query().contains(URLManager::sessionKey()));
+        app.device.hasBrowser = false;
+        finger.tap("풀방 입장권");
+        app.screenshot("no-browser");
+        app.answer("브라우저를 열 수 없습니다. 터미널에 출력된 주소로 직접 접속해주시기 바랍니다.");
         finger.tap("navigationContentBtn");
 
         finger.tap("logoutButton");

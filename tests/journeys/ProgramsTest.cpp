@@ -8,7 +8,10 @@
 #include "utils/SharedObj.h"
 #include "utils/URLManager.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace {
 
@@ -36,6 +39,44 @@ struct Pelora : ChildProcess {
         return QString(output() + errors()).remove(QRegularExpression("This plugin does not support.*\n"));
     }
 };
+
+/// `scripts/run` on the build that runs the tests. It sees a display, and the app that it starts draws off
+/// screen.
+struct Run : ChildProcess {
+    Run(const DesktopUser &user, quint16 sandboxPort, const QStringList &arguments = {})
+        : ChildProcess(PELORA_SOURCE_DIR "/scripts/run", arguments, environment(user, sandboxPort))
+    {
+    }
+
+    static QProcessEnvironment environment(const DesktopUser &user, quint16 sandboxPort)
+    {
+        QProcessEnvironment environment = user.environment();
+        environment.insert("PELORA_PRESET", QDir(QDir::cleanPath(program(".."))).dirName());
+        environment.insert("PELORA_SANDBOX_PORT", QString::number(sandboxPort));
+        environment.insert("WAYLAND_DISPLAY", "wayland-0");
+        return environment;
+    }
+
+    /// Until the app is started.
+    [[nodiscard]] bool awaitApp()
+    {
+        return waitUntil([this] { return output().contains("Escape is the back key"); }, patienceMs);
+    }
+};
+
+quint16 freePort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+bool answers(quint16 port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    return socket.waitForConnected(1000);
+}
 
 } // namespace
 
@@ -179,6 +220,45 @@ private slots:
                                  {backKeyOption, sandbox.envUrl(), user.dataDirectory}, environment);
         QVERIFY2(firstScreen.succeeds(), firstScreen.output());
         screen.stop();
+    }
+
+    void theSandboxOfScriptsRunStaysUntilItsLastClientEnds()
+    {
+        const DesktopUser user;
+        const quint16 port = freePort();
+        Run first(user, port);
+        QVERIFY2(first.awaitApp(), first.output() + first.errors());
+        QVERIFY(first.output().contains("Started a sandbox at http://127.0.0.1:" + QByteArray::number(port)));
+        Run second(user, port, {"--data-dir", user.home.filePath("second")});
+        QVERIFY2(second.awaitApp(), second.output() + second.errors());
+        QVERIFY(second.output().contains("Using the sandbox that answers"));
+
+        first.stop();
+        QVERIFY(answers(port));
+        QVERIFY(second.isRunning());
+        Run third(user, port, {"--data-dir", user.home.filePath("third")});
+        QVERIFY2(third.awaitApp(), third.output() + third.errors());
+        QVERIFY(third.output().contains("Using the sandbox that answers"));
+        third.stop();
+        second.stop();
+        AWAIT(!answers(port));
+
+        Run afresh(user, port);
+        QVERIFY2(afresh.awaitApp(), afresh.output() + afresh.errors());
+        QVERIFY(afresh.output().contains("Started a sandbox"));
+    }
+
+    void scriptsRunLeavesASandboxThatItDidNotStart()
+    {
+        ChildProcess service(program("pelora-sandbox"), {"--port", "0"});
+        AWAIT(service.output().endsWith('\n'));
+        const quint16 port = QUrl(service.output().sliced(6).trimmed()).port();
+        const DesktopUser user;
+        Run run(user, port);
+        QVERIFY2(run.awaitApp(), run.output() + run.errors());
+        QVERIFY(run.output().contains("Using the sandbox that answers"));
+        run.stop();
+        QVERIFY(service.isRunning() && answers(port));
     }
 
     void thePasswordSurvivesARestartAndIsInNoFile()

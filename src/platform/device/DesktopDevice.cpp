@@ -14,9 +14,15 @@ DesktopDevice::DesktopDevice(Descriptor descriptor, QString dataDirectory)
     connect(&m_network, &NetworkWatcher::changed, this, &Device::networkChanged);
 }
 
+// An opener may wait for the browser that it started. Ending it leaves the browser open.
 DesktopDevice::~DesktopDevice()
 {
     delete m_window;
+    for (QProcess *opener : findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
+        opener->disconnect();
+        opener->kill();
+        opener->waitForFinished();
+    }
 }
 
 void DesktopDevice::launch(const QStringList &arguments)
@@ -66,14 +72,29 @@ void DesktopDevice::exitApplication()
         qApp, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
 }
 
-// An address may hold a session key. QDesktopServices logs one that it cannot open, and so does xdg-open.
+// An address may hold a session key. QDesktopServices logs one that it cannot open, and so does xdg-open, so
+// the address is written out only when no browser took it, for the user to open it himself.
 void DesktopDevice::openInBrowser(const QUrl &url)
 {
-    QProcess opener;
-    opener.setProgram("xdg-open");
-    opener.setArguments({url.toString(QUrl::FullyEncoded)});
-    opener.setStandardOutputFile(QProcess::nullDevice());
-    opener.setStandardErrorFile(QProcess::nullDevice());
-    if (!opener.startDetached())
-        qWarning("Cannot open a web page: xdg-open is missing");
+    auto *opener = new QProcess(this);
+    opener->setProgram("xdg-open");
+    opener->setArguments({url.toString(QUrl::FullyEncoded)});
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    const auto ended = [this, opener](bool isOpen) {
+        opener->deleteLater();
+        if (isOpen)
+            return;
+        const QString address = opener->arguments().first();
+        qWarning("No browser could open this address, so open it yourself: %s", qUtf8Printable(address));
+        emit browserUnavailable(address);
+    };
+    connect(opener, &QProcess::finished, this, [ended](int exitCode, QProcess::ExitStatus status) {
+        ended(status == QProcess::NormalExit && exitCode == 0);
+    });
+    connect(opener, &QProcess::errorOccurred, this, [ended](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            ended(false);
+    });
+    opener->start();
 }

@@ -70,7 +70,8 @@ public:
     /// Null on a machine without sound.
     virtual std::unique_ptr<Speaker> openSpeaker() = 0;
 
-    /// Opens http, https and market addresses outside the application, and ignores every other.
+    /// Opens http, https and market addresses outside the application, and ignores every other. Should no
+    /// browser take one, `browserUnavailable` follows.
     void openUrl(const QString &address);
 
     /// The answer holds "registrationID:" and the id when there is one at once; else `pushRegistered` may
@@ -94,6 +95,8 @@ signals:
     void pushRegistered(const QString &registrationId);
     /// The application was started, or started again while it runs. Comes from the event loop.
     void launched(const QStringList &arguments);
+    /// No browser could be given the address, so the user has to open it himself.
+    void browserUnavailable(const QString &address);
 
 protected:
     Device();

@@ -162,6 +162,37 @@ private slots:
                  "https://pelora.example/?sessKey=a%26b&device[type]=android\n");
     }
 
+    void anAddressThatNoBrowserTakesIsToldAndWrittenOut_data()
+    {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::newRow("no xdg-open") << QByteArray();
+        QTest::newRow("xdg-open that finds no browser") << QByteArray("#!/bin/sh\nexit 3\n");
+        QTest::newRow("xdg-open that crashes") << QByteArray("#!/bin/sh\nkill -SEGV $$\n");
+    }
+
+    void anAddressThatNoBrowserTakesIsToldAndWrittenOut()
+    {
+        QFETCH(QByteArray, opener);
+        const QTemporaryDir tools;
+        if (!opener.isEmpty()) {
+            QFile file(tools.filePath("xdg-open"));
+            QVERIFY(file.open(QFile::WriteOnly, QFile::ReadOwner | QFile::ExeOwner));
+            file.write(opener);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(tools.path()));
+        const QString address = "https://pelora.example/page/storeCoin?sessKey=a%26b";
+        DesktopDevice device({.id = "kr.pelora.test"}, {});
+        const QSignalSpy unavailable(&device, &Device::browserUnavailable);
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable("No browser could open this address, so open it yourself: " + address));
+        device.openUrl(address);
+        qputenv("PATH", path);
+
+        AWAIT_EQ(unavailable.size(), 1);
+        QCOMPARE(unavailable.first().first(), address);
+    }
+
     void holdsOffTheScreenSaver()
     {
         ScreenSaver screenSaver;

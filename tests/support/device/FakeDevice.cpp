@@ -12,6 +12,15 @@ void FakeDevice::launch(const QStringList &arguments)
         this, [this, arguments] { emit launched(arguments); }, Qt::QueuedConnection);
 }
 
+void FakeDevice::openInBrowser(const QUrl &url)
+{
+    openedUrls << url;
+    if (!hasBrowser) {
+        QMetaObject::invokeMethod(
+            this, [this, url] { emit browserUnavailable(url.toString()); }, Qt::QueuedConnection);
+    }
+}
+
 void FakeDevice::showSoftKeyboard(int top)
 {
     m_softKeyboardTop = top;

@@ -31,8 +31,11 @@ public:
     std::function<std::unique_ptr<Speaker>()> makeSpeaker = [] { return nullptr; };
     /// The id that a registration brings at once. Without one it brings none, until `deliverPushId`.
     QString immediatePushId;
+    /// Without one, every address opened comes back as unavailable.
+    bool hasBrowser = true;
 
     // What the application has asked for.
+    /// Also those that no browser took.
     QList<QUrl> openedUrls;
     /// The sender number of each registration.
     QStringList pushRegistrations;
@@ -76,7 +79,7 @@ public:
     void exitApplication() override { hasExited = true; }
 
 private:
-    void openInBrowser(const QUrl &url) override { openedUrls << url; }
+    void openInBrowser(const QUrl &url) override;
 
     QString m_dataDirectory;
     QPointer<QWindow> m_window;

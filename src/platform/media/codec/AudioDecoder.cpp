@@ -1,7 +1,8 @@
 #include "platform/media/codec/AudioDecoder.h"
 
+#include "platform/media/codec/Libavcodec.h"
+
 extern "C" {
-#include <libavcodec/avcodec.h>
 #include <libswresample/swresample.h>
 }
 
@@ -17,16 +18,16 @@ const AVCodec *decoderOf(AudioCodec codec)
     switch (codec) {
     case AudioCodec::Mp3:
     case AudioCodec::Mp3At8kHz:
-        return avcodec_find_decoder(AV_CODEC_ID_MP3);
+        return Libavcodec::get().avcodec_find_decoder(AV_CODEC_ID_MP3);
     case AudioCodec::Nellymoser16kHz:
     case AudioCodec::Nellymoser8kHz:
     case AudioCodec::Nellymoser:
-        return avcodec_find_decoder(AV_CODEC_ID_NELLYMOSER);
+        return Libavcodec::get().avcodec_find_decoder(AV_CODEC_ID_NELLYMOSER);
     case AudioCodec::Aac:
-        return avcodec_find_decoder(AV_CODEC_ID_AAC);
+        return Libavcodec::get().avcodec_find_decoder(AV_CODEC_ID_AAC);
     case AudioCodec::Speex:
         // FFmpeg's own decoder needs a header that RTMP does not carry.
-        return avcodec_find_decoder_by_name("libspeex");
+        return Libavcodec::get().avcodec_find_decoder_by_name("libspeex");
     }
     return nullptr;
 }
@@ -69,7 +70,7 @@ void AudioDecoder::open(const PacketHeader &header)
     av_channel_layout_default(&m_context->ch_layout, header.channelCount);
     if (header.role == PacketHeader::Role::Configuration)
         Ffmpeg::setExtraData(*m_context, header.payload);
-    if (avcodec_open2(m_context.get(), nullptr, nullptr) < 0)
+    if (Libavcodec::get().avcodec_open2(m_context.get(), nullptr, nullptr) < 0)
         m_context.reset();
 }
 

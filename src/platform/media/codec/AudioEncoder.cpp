@@ -1,9 +1,9 @@
 #include "platform/media/codec/AudioEncoder.h"
 
+#include "platform/media/codec/Libavcodec.h"
 #include "platform/media/codec/PacketHeader.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
 #include <libavutil/opt.h>
 }
 
@@ -15,7 +15,7 @@ constexpr float fullScale = 32768;
 } // namespace
 
 AudioEncoder::AudioEncoder(int sampleRate)
-    : m_context(Ffmpeg::makeContext(avcodec_find_encoder(AV_CODEC_ID_AAC)))
+    : m_context(Ffmpeg::makeContext(Libavcodec::get().avcodec_find_encoder(AV_CODEC_ID_AAC)))
 {
     m_context->sample_rate = sampleRate;
     m_context->sample_fmt = AV_SAMPLE_FMT_FLTP;
@@ -24,7 +24,7 @@ AudioEncoder::AudioEncoder(int sampleRate)
     m_context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     av_channel_layout_default(&m_context->ch_layout, 1);
     av_opt_set(m_context->priv_data, "aac_coder", "fast", 0);
-    if (avcodec_open2(m_context.get(), nullptr, nullptr) < 0) {
+    if (Libavcodec::get().avcodec_open2(m_context.get(), nullptr, nullptr) < 0) {
         qWarning("Cannot open the AAC encoder");
         m_context.reset();
     }
@@ -69,5 +69,5 @@ void AudioEncoder::sendFrame(const qint16 *samples, qint64 pts)
         return;
     std::transform(samples, samples + samplesPerPacket, reinterpret_cast<float *>(frame->data[0]),
                    [](qint16 sample) { return sample / fullScale; });
-    avcodec_send_frame(m_context.get(), frame.get());
+    Libavcodec::get().avcodec_send_frame(m_context.get(), frame.get());
 }

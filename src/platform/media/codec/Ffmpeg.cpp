@@ -1,7 +1,8 @@
 #include "platform/media/codec/Ffmpeg.h"
 
+#include "platform/media/codec/Libavcodec.h"
+
 extern "C" {
-#include <libavcodec/avcodec.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -17,7 +18,7 @@ void Free::operator()(AVBufferPool *pool) const
 
 void Free::operator()(AVCodecContext *context) const
 {
-    avcodec_free_context(&context);
+    Libavcodec::get().avcodec_free_context(&context);
 }
 
 void Free::operator()(AVFrame *frame) const
@@ -27,7 +28,7 @@ void Free::operator()(AVFrame *frame) const
 
 void Free::operator()(AVPacket *packet) const
 {
-    av_packet_free(&packet);
+    Libavcodec::get().av_packet_free(&packet);
 }
 
 void Free::operator()(SwrContext *context) const
@@ -45,7 +46,7 @@ Ptr<AVCodecContext> makeContext(const AVCodec *codec)
     static std::once_flag silenced;
     std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
 
-    Ptr<AVCodecContext> context(avcodec_alloc_context3(codec));
+    Ptr<AVCodecContext> context(Libavcodec::get().avcodec_alloc_context3(codec));
     context->thread_count = 1;
     return context;
 }
@@ -60,24 +61,25 @@ void setExtraData(AVCodecContext &context, QByteArrayView data)
 void sendPacket(AVCodecContext &decoder, QByteArrayView data, qint64 pts)
 {
     // Decoders read past the end of their input, so it has to be copied into a padded packet.
-    const Ptr<AVPacket> packet(av_packet_alloc());
-    if (data.isEmpty() || av_new_packet(packet.get(), int(data.size())) < 0)
+    const Ptr<AVPacket> packet(Libavcodec::get().av_packet_alloc());
+    if (data.isEmpty() || Libavcodec::get().av_new_packet(packet.get(), int(data.size())) < 0)
         return;
     std::memcpy(packet->data, data.data(), data.size());
     packet->pts = pts;
-    avcodec_send_packet(&decoder, packet.get());
+    Libavcodec::get().avcodec_send_packet(&decoder, packet.get());
 }
 
 Ptr<AVFrame> receiveFrame(AVCodecContext &decoder)
 {
     Ptr<AVFrame> frame(av_frame_alloc());
-    return avcodec_receive_frame(&decoder, frame.get()) == 0 ? std::move(frame) : nullptr;
+    return Libavcodec::get().avcodec_receive_frame(&decoder, frame.get()) == 0 ? std::move(frame) : nullptr;
 }
 
 Ptr<AVPacket> receivePacket(AVCodecContext &encoder)
 {
-    Ptr<AVPacket> packet(av_packet_alloc());
-    return avcodec_receive_packet(&encoder, packet.get()) == 0 ? std::move(packet) : nullptr;
+    Ptr<AVPacket> packet(Libavcodec::get().av_packet_alloc());
+    return Libavcodec::get().avcodec_receive_packet(&encoder, packet.get()) == 0 ? std::move(packet)
+                                                                                 : nullptr;
 }
 
 } // namespace Ffmpeg

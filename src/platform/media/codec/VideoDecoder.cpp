@@ -1,8 +1,6 @@
 #include "platform/media/codec/VideoDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
+#include "platform/media/codec/Libavcodec.h"
 
 namespace {
 
@@ -61,9 +59,9 @@ std::vector<TimedPicture> VideoDecoder::drain()
 {
     std::vector<TimedPicture> pictures;
     if (m_context) {
-        avcodec_send_packet(m_context.get(), nullptr);
+        Libavcodec::get().avcodec_send_packet(m_context.get(), nullptr);
         collect(pictures);
-        avcodec_flush_buffers(m_context.get());
+        Libavcodec::get().avcodec_flush_buffers(m_context.get());
     }
     return pictures;
 }
@@ -72,10 +70,10 @@ void VideoDecoder::open(VideoCodec codec, const QByteArray &configuration)
 {
     m_codec = codec;
     m_configuration = configuration;
-    m_context = Ffmpeg::makeContext(avcodec_find_decoder(idOf(codec)));
+    m_context = Ffmpeg::makeContext(Libavcodec::get().avcodec_find_decoder(idOf(codec)));
     m_context->max_pixels = mostPixels;
     Ffmpeg::setExtraData(*m_context, configuration);
-    if (avcodec_open2(m_context.get(), nullptr, nullptr) < 0)
+    if (Libavcodec::get().avcodec_open2(m_context.get(), nullptr, nullptr) < 0)
         m_context.reset();
 }
 

@@ -1,11 +1,11 @@
 #include "platform/media/codec/VideoEncoder.h"
 
+#include "platform/media/codec/Libavcodec.h"
 #include "platform/media/codec/PacketHeader.h"
 
 #include <QtEndian>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
 #include <libavutil/opt.h>
 }
 
@@ -33,7 +33,7 @@ QByteArray withShortLength(QByteArrayView unit)
 } // namespace
 
 VideoEncoder::VideoEncoder(const VideoSettings &settings)
-    : m_context(Ffmpeg::makeContext(avcodec_find_encoder_by_name("libx264")))
+    : m_context(Ffmpeg::makeContext(Libavcodec::get().avcodec_find_encoder_by_name("libx264")))
 {
     m_context->width = settings.size.width();
     m_context->height = settings.size.height();
@@ -51,7 +51,7 @@ VideoEncoder::VideoEncoder(const VideoSettings &settings)
     av_opt_set(options, "x264-params", "annexb=0:scenecut=0", 0);
     av_opt_set_double(options, "crf", std::lerp(worstRateFactor, bestRateFactor, settings.quality / 100.0),
                       0);
-    if (avcodec_open2(m_context.get(), nullptr, nullptr) < 0) {
+    if (Libavcodec::get().avcodec_open2(m_context.get(), nullptr, nullptr) < 0) {
         qWarning("Cannot open the H.264 encoder");
         m_context.reset();
     }
@@ -76,7 +76,7 @@ std::vector<MediaPacket> VideoEncoder::encode(const Picture &picture, Millisecon
     const Ffmpeg::Ptr<AVFrame> frame(av_frame_clone(&yuv.frame()));
     frame->pts = m_frameCount++;
     frame->pict_type = AV_PICTURE_TYPE_NONE;
-    avcodec_send_frame(m_context.get(), frame.get());
+    Libavcodec::get().avcodec_send_frame(m_context.get(), frame.get());
     while (const auto packet = Ffmpeg::receivePacket(*m_context))
         add(packet->flags & AV_PKT_FLAG_KEY ? Role::KeyFrame : Role::InterFrame,
             {packet->data, packet->size});
