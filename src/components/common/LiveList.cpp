@@ -95,8 +95,11 @@ void LiveList::addRow()
 void LiveList::endReturn()
 {
     const int list_cnt = m_live_collection.count();
-    if (m_placeToReturnTo && list_cnt > 0)
-        emit placeReturned(std::min(std::exchange(m_placeToReturnTo, {})->topRow, list_cnt - 1));
+    if (!m_placeToReturnTo || list_cnt == 0)
+        return;
+    m_returnedTopRow = std::min(std::exchange(m_placeToReturnTo, {})->topRow, list_cnt - 1);
+    ++m_placeReturns;
+    emit placeReturned();
 }
 
 void LiveList::setPagingLiveList(bool isOn)

@@ -17,18 +17,16 @@ ListFrame {
     onRowsReachedChanged: channels.scrollHandler(rowsReached)
     onTopRowChanged: channels.topRowHandler(topRow)
 
-    Connections {
-        target: frame.channels
-        function onPlaceReturned(topRow) { listLive.positionViewAtIndex(topRow, ListView.Beginning) }
-    }
-
     RowListView {
         id: listLive
+
+        readonly property int placeReturns: frame.channels.placeReturns
 
         objectName: "listLive"
         model: frame.channels.rows
         snapMode: frame.channels.scrollsPageWise ? ListView.SnapToItem : ListView.NoSnap
         onMovementStarted: frame.channels.touchHandler()
         onDragStarted: frame.channels.touchHandler()
+        onPlaceReturnsChanged: positionViewAtIndex(frame.channels.returnedTopRow, ListView.Beginning)
     }
 }
