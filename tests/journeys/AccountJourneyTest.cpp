@@ -188,8 +188,10 @@ private slots:
         app.pressBack();
         finger.tap("VOD 다시보기");
         AWAIT_EQ(app.spinner(), "");
-        const QString keyInUse = sandbox::sessionKeyOf(app.sandbox.route("mediaVod").requests().back());
+        const sandbox::Request &request = app.sandbox.route("mediaVod").requests().back();
+        const QString keyInUse = sandbox::sessionKeyOf(request);
         QVERIFY(keyInUse != firstKey && keyInUse != secondKey);
+        QVERIFY(request.cookie != firstKey && request.cookie != secondKey);
         QVERIFY(!URLManager::link_data["userInfo"].toText().contains(firstKey));
     }
 

@@ -64,8 +64,8 @@ private:
     QByteArray m_body;
 };
 
-/// Cookies, but for those that the client has been told to forget: an answer that was on its way may bring
-/// them back.
+/// Cookies, but for those that the client has ever been told to forget: an answer that was on its way may
+/// bring them back.
 class CookieJar : public QNetworkCookieJar
 {
 public:
@@ -73,7 +73,6 @@ public:
 
     void forgetAll()
     {
-        m_forgotten.clear();
         for (const QNetworkCookie &cookie : allCookies())
             m_forgotten.insert(cookie.toRawForm(QNetworkCookie::NameAndValueOnly));
         setAllCookies({});
