@@ -55,8 +55,9 @@ bool URLManager::storeAnswer(const Value &answer)
         return false;
     const QString key = answer["sessKey"].toText();
     const bool bringsKey = !key.isEmpty() && !endedSessionKeys.contains(key);
-    common_data =
-        bringsKey || !answer.isRecord() ? answer : answer.with({{"sessKey", common_data["sessKey"]}});
+    // What is not a record has no fields to read, and none to keep the key in.
+    const Value envelope = answer.isRecord() ? answer : Value::record();
+    common_data = bringsKey ? answer : envelope.with({{"sessKey", common_data["sessKey"]}});
     return true;
 }
 
