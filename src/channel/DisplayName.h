@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 /// An id or a nickname without its "@" and what follows. One that begins with "@" stays whole.
 inline QString shortName(const QString &name)
 {
@@ -11,7 +13,7 @@ inline QString shortName(const QString &name)
 
 /// A peer's text as a unit of its own direction, so that an override or an embedding in it cannot reorder
 /// the text that follows. The isolates that it opens are closed, and a closing that would end ours is
-/// dropped.
+/// dropped. No isolate outlasts a paragraph separator, so ours is opened again after each.
 inline QString isolated(const QString &text)
 {
     constexpr char16_t firstStrongIsolate = u'\u2068', popIsolate = u'\u2069';
@@ -22,6 +24,10 @@ inline QString isolated(const QString &text)
     unit.reserve(text.size() + 2);
     int open = 0;
     for (const QChar character : text) {
+        if (character.direction() == QChar::DirB) {
+            unit += QString(std::exchange(open, 0) + 1, popIsolate) + character + firstStrongIsolate;
+            continue;
+        }
         if (character == popIsolate && open == 0)
             continue;
         open += opensIsolate(character) ? 1 : character == popIsolate ? -1 : 0;

@@ -54,26 +54,28 @@ void URLManager::reset(const QString &envUrl)
           &vod_watch_return, &vod_list_data, &vod_now_data})
         *slot = nullptr;
     channel_now_data = nullptr;
-    endedSessionKey.clear();
+    endedSessionKeys.clear();
 }
 
 // A login brings a key with its answer, and a logout ends one. Any other answer keeps the key in use unless
-// it carries a new one, and a key that a logout has ended counts as none: it may come with an answer that was
-// on its way.
+// it carries a new one, and a key that any logout has ended counts as none: it may come with an answer that
+// was on its way.
 bool URLManager::storeAnswer(const Value &answer)
 {
     if (answer.isNull())
         return false;
     const QString key = answer["sessKey"].toText();
-    const bool bringsKey = !key.isEmpty() && key != endedSessionKey;
-    common_data =
-        bringsKey || !answer.isRecord() ? answer : answer.with({{"sessKey", common_data["sessKey"]}});
+    const bool bringsKey = !key.isEmpty() && !endedSessionKeys.contains(key);
+    // What is not a record has no fields to read, and none to keep the key in.
+    const Value envelope = answer.isRecord() ? answer : Value::record();
+    common_data = bringsKey ? answer : envelope.with({{"sessKey", common_data["sessKey"]}});
     return true;
 }
 
 void URLManager::endSession()
 {
-    endedSessionKey = sessionKey();
+    if (const QString key = sessionKey(); !key.isEmpty())
+        endedSessionKeys.insert(key);
     common_data = nullptr;
 }
 

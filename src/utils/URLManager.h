@@ -2,6 +2,8 @@
 
 #include "channel/ChannelInfo.h"
 
+#include <QSet>
+
 /// The service's addresses, and the data slots: each holds the last answer or record of its kind, or null.
 struct URLManager {
     /// The endpoint of the version check and the server check.
@@ -32,8 +34,8 @@ struct URLManager {
     /// The recording being played.
     static inline Value vod_now_data;
 
-    /// The key of the session that the last logout ended.
-    static inline QString endedSessionKey;
+    /// The keys of the sessions that logouts have ended: an answer to any of them may still be on its way.
+    static inline QSet<QString> endedSessionKeys;
 
     static void reset(const QString &envUrl);
 

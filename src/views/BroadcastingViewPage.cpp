@@ -240,6 +240,7 @@ void BroadcastingViewPage::setSwitching(bool isSwitching)
 
 void BroadcastingViewPage::closeBroadcast()
 {
+    m_isLeaving = true;
     if (m_role.hasChat())
         chatComponent().detach();
     else
@@ -252,7 +253,7 @@ void BroadcastingViewPage::closeEventHandler(const BroadCastCloseEvent &event)
         return;
 
     const CloseType reason = event.closeType;
-    if (reason == CloseType::userOut && m_live_change != LiveChange::None && !m_deactive_on) {
+    if (reason == CloseType::userOut && m_live_change != LiveChange::None && !m_isLeaving) {
         m_live_change = LiveChange::ClosingPlayer;
         GlobalVars::adminBlind = false;
         m_screen.catchBlind();

@@ -48,7 +48,8 @@ public:
     bool livesWhileCovered() const override { return true; }
     bool handleBackKey() override;
 
-    bool hasLeft() const override { return m_hasLeft; }
+    /// Also while the user's exit waits for the chat to let him go: nothing more may happen in the room.
+    bool hasLeft() const override { return m_hasLeft || m_isLeaving; }
     PageStack &pageStack() const override { return navigator(); }
     void leaveChannel(Callback<> stopLive) override;
     void setChannelInfo(const ChannelRef &channelInfo) override { m_channelInfo = channelInfo; }
@@ -112,6 +113,8 @@ private:
     bool m_buttonActivity = false;
     bool m_deactive_on = false;
     bool m_hasLeft = false;
+    /// The user has chosen to leave, which no switch under way may undo.
+    bool m_isLeaving = false;
     LiveChange m_live_change = LiveChange::None;
     /// From the start of a switch until the next channel's chat has been joined.
     bool m_isSwitching = false;

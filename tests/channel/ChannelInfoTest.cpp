@@ -63,6 +63,13 @@ private slots:
             QVERIFY2(Drawing(nameWithTag("star", nick), font).readsInOrder("star", seen(nick)),
                      qPrintable(name));
         }
+        // Each paragraph has its own isolates, so a separator in a name must not set free what follows it.
+        for (const QString &nick : {QStringLiteral("운영자\u2029\u202E"), QStringLiteral("운영자\n\u202E"),
+                                    QStringLiteral("운영자\u0085\u2067")}) {
+            const QString name = displayName(nick, "star");
+            QVERIFY2(Drawing(name, font).readsInOrder("운영자", "star"), qPrintable(name));
+            QCOMPARE(seen(name), seen(nick) + "(star)");
+        }
     }
 };
 

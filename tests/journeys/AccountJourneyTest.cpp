@@ -145,6 +145,44 @@ private slots:
         QCOMPARE(app.sandbox.route("link").count(), linksAfterTheLogin);
     }
 
+    void aLateAnswerToALogoutCannotBringItsKeyBack()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.startAs("viewer");
+        Finger finger = app.finger();
+        sandbox::Route &logout = app.sandbox.route("logout");
+        const auto logOut = [&] {
+            finger.tap("mainNaviList");
+            finger.tap("logoutButton");
+            app.answer("로그아웃을 하시겠습니까?");
+            finger.await("loginButton");
+        };
+        const QString firstKey = URLManager::sessionKey();
+        logout.hold();
+        logOut();
+
+        // The user logs in and out again while the answers to both logouts are on their way.
+        finger.fill("userId", "viewer");
+        finger.fill("userPw", "sandbox");
+        finger.tap("loginButton");
+        awaitLiveList(app);
+        const QString secondKey = URLManager::sessionKey();
+        QVERIFY(!secondKey.isEmpty() && secondKey != firstKey);
+        logOut();
+        AWAIT_EQ(logout.heldCount(), 2);
+        logout.release();
+        AWAIT(app.sandbox.world().session(firstKey).user == nullptr);
+        settle();
+        app.pressBack();
+        finger.tap("VOD 다시보기");
+        AWAIT_EQ(app.spinner(), "");
+        const sandbox::Request &request = app.sandbox.route("mediaVod").requests().back();
+        const QString keyInUse = sandbox::sessionKeyOf(request);
+        QVERIFY(keyInUse != firstKey && keyInUse != secondKey);
+        QVERIFY(request.cookie != firstKey && request.cookie != secondKey);
+        QVERIFY(!URLManager::link_data["userInfo"].toText().contains(firstKey));
+    }
+
     void viewerGoesThroughTheMenuToAStoreAndLogsOut()
     {
         TestApp app(TestApp::Display::Window);

@@ -333,21 +333,26 @@ private slots:
     void anAnswerWithoutASessionKeyKeepsTheOneInUse_data()
     {
         QTest::addColumn<const Flow *>("flow");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray refusal = R"({"successYN":"N","message":"잠시 후 다시 시도해 주세요."})";
         const std::pair<const char *, const char *> refusals[] = {
             {"dealLive", "watch"}, {"dealVod", "watch"}, {"mediaVod", "list"}, {"info", "settings"}};
         for (const auto &[route, name] : refusals)
-            QTest::addRow("%s, %s", route, name) << &flowOf(route, name);
+            QTest::addRow("%s, %s", route, name) << &flowOf(route, name) << refusal;
+        for (const QByteArray body : {"[]", "\"sessKey\"", "0"})
+            QTest::addRow("dealLive, watch, %s", body.data()) << &flowOf("dealLive", "watch") << body;
     }
 
     void anAnswerWithoutASessionKeyKeepsTheOneInUse()
     {
         QFETCH(const Flow *, flow);
+        QFETCH(QByteArray, body);
         Ordeal app;
         flow->prepare(app);
         const QString key = URLManager::sessionKey();
         sandbox::Route &route = app.sandbox.route(flow->route);
         const int earlierRequests = route.count();
-        route.answerNext({.body = R"({"successYN":"N","message":"잠시 후 다시 시도해 주세요."})"});
+        route.answerNext({.body = body});
         flow->act(app);
         app.passTimeUntil([&] { return route.count() > earlierRequests; }, "the refusal has come");
         while (app.overlays().hasAlert())

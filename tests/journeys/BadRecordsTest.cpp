@@ -178,32 +178,51 @@ private slots:
         verifyHarmless(app);
     }
 
+    void aNicknameCannotTurnTheIdBesideIt_data()
+    {
+        QTest::addColumn<QString>("spoof");
+        QTest::addColumn<QString>("drawn");
+        // An override that is never closed would draw "(guest)" as ")tseug(", before the nick.
+        const QString override = QString(QChar(0x202E)) + "운영자 공지";
+        QTest::newRow("override") << override << override;
+        // No isolate lasts beyond the end of its paragraph.
+        QTest::newRow("override in a paragraph of its own") << "운영자\u2029" + override << override;
+    }
+
     void aNicknameCannotTurnTheIdBesideIt()
     {
-        // An override that is never closed would draw "(guest)" as ")tseug(", before the nick.
-        const QString spoof = QString(QChar(0x202E)) + "운영자 공지";
+        QFETCH(QString, spoof);
+        QFETCH(QString, drawn);
         Ordeal app(TestApp::Display::Window);
         app.sandbox.account("haneul").nick = spoof;
         app.begin("viewer");
-        const auto verifyDrawn = [&](const QString &name, const QString &tag) {
-            const QQuickItem *label = app.finger().await(name + '(' + tag + ')');
-            QVERIFY2(label && Drawing(label).readsInOrder(name, tag), qPrintable(name + '(' + tag + ')'));
+        // What is drawn of the nick comes before the id, or after it in the viewer menu. The chat puts a name
+        // on one line.
+        const QString chatName = QString(spoof).replace(QChar::ParagraphSeparator, ' ');
+        const auto verifyDrawn = [&](const QString &id, bool isNickFirst = true, const QString &nick = {}) {
+            const QString shown = nick.isNull() ? spoof : nick;
+            const QQuickItem *label =
+                app.finger().await(isNickFirst ? shown + '(' + id + ')' : id + '(' + shown + ')');
+            QVERIFY2(label
+                         && (isNickFirst ? Drawing(label).readsInOrder(drawn, id)
+                                         : Drawing(label).readsInOrder(id, drawn)),
+                     qPrintable(id));
         };
-        verifyDrawn(spoof, "haneul");
+        verifyDrawn("haneul");
 
         app.watch(Live::free);
         QVERIFY(app.room());
-        verifyDrawn(spoof, "haneul");
+        verifyDrawn("haneul");
         const sandbox::Participant guest(app.chatRoom(), "guest");
         guest.account().nick = spoof;
         guest.join();
         guest.say("안녕하세요");
         catchUp(app);
-        verifyDrawn(spoof, "guest");
+        verifyDrawn("guest", true, chatName);
         app.finger().tap("viewCnt");
-        verifyDrawn(spoof, "guest");
+        verifyDrawn("guest", true, chatName);
         app.room()->audience()->userPopupOpen(app.viewer("guest"), {540, 400});
-        verifyDrawn("guest", spoof);
+        verifyDrawn("guest", false, chatName);
         app.screenshot("spoofing-nick");
         verifyHarmless(app);
     }

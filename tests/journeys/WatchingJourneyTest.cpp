@@ -275,6 +275,56 @@ private slots:
                  QStringList({"watch " + Live::free, "watch " + Live::second, "spon " + Live::second}));
     }
 
+    void anExitOutranksASwitchUnderWay()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        sandbox::Route &dealLive = app.sandbox.route("dealLive");
+        const auto chooseInTheRoom = [&](const QString &code) {
+            finger.tap("방송목록");
+            dealLive.hold();
+            finger.tap(app.sandbox.channel(code).title);
+            AWAIT_EQ(dealLive.heldCount(), 1);
+        };
+        // The old chat is slow to let the user go, so that each answer comes while he is leaving.
+        const auto leaveSlowly = [&](const std::function<void()> &meanwhile) {
+            finger.tap("bottomExitBtn");
+            app.sandbox.chatServer().stall();
+            app.answer(RoomApp::exitQuestion);
+            meanwhile();
+            app.sandbox.chatServer().resume();
+        };
+
+        // A grant for a room that is being left opens the channel that was chosen once that room has gone.
+        enter(app, Live::free);
+        const QPointer<BroadcastingViewPage> left = app.room();
+        chooseInTheRoom(Live::second);
+        leaveSlowly([&] {
+            dealLive.release();
+            app.awaitAnswers();
+        });
+        AWAIT(!left);
+        awaitChannel(app, Live::second);
+        QVERIFY(app.room() && &app.room()->navigator() == &app.tabs().stack(Tab::live));
+        QCOMPARE(app.tabs().stack(Tab::live).depth(), 2);
+
+        // When the switch has begun, leaving ends it.
+        chooseInTheRoom(Live::free);
+        app.sandbox.chatServer().stall();
+        dealLive.release();
+        AWAIT(!app.room()->buttonActivity());
+        finger.tap("bottomExitBtn");
+        app.answer(RoomApp::exitQuestion);
+        app.sandbox.chatServer().resume();
+        app.awaitRoomGone();
+        app.awaitAnswers();
+        settle();
+        QVERIFY(!app.room() && !URLManager::channel_now_data);
+        QCOMPARE(app.alert(), "");
+        QCOMPARE(deals(app),
+                 QStringList({"watch " + Live::free, "watch " + Live::second, "watch " + Live::free}));
+    }
+
     void theHeartPopUpCanBeLeftWhileItsPaymentIsOut()
     {
         RoomApp app("viewer", TestApp::Display::Window);

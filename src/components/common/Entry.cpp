@@ -102,6 +102,9 @@ bool Entry::admits(bool isAdult)
 {
     if (!m_place.isInRoom && !Shell::current().broadCastCall())
         return false;
+    // A room that is being left takes no more entries.
+    if (m_place.isInRoom && m_place.hasHostLeft())
+        return false;
     // An entry whose list has gone is still under way until its answer has come.
     if (enter_view_on || isDealOfAnotherUnderWay(this)) {
         Alerts::tell(m_place.busyText);
@@ -139,6 +142,13 @@ void Entry::deal(const QString &route, const Value &fields, AnswerHandler grante
         const bool isHere = ended();
         if (!URLManager::storeAnswer(answer))
             return;
+        if (!isHere && APIService::isSuccess(answer) && entry && entry->m_place.isInRoom) {
+            // The room that asked is on its way out, with its lists: the next may open only once it has gone.
+            QObject::connect(
+                entry, &QObject::destroyed, Shell::owner(),
+                [=] { openRoomElsewhere(*stack, takeGrant, answer); }, Qt::QueuedConnection);
+            return;
+        }
         if (!isHere && APIService::isSuccess(answer))
             return openRoomElsewhere(*stack, takeGrant, answer);
         if (!isHere)

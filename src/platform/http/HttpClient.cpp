@@ -78,8 +78,8 @@ private:
     bool m_hasTimedOut = false;
 };
 
-/// Cookies, but for those that the client has been told to forget: an answer that was on its way may bring
-/// them back.
+/// Cookies, but for those that the client has ever been told to forget: an answer that was on its way may
+/// bring them back.
 class CookieJar : public QNetworkCookieJar
 {
 public:
@@ -87,7 +87,6 @@ public:
 
     void forgetAll()
     {
-        m_forgotten.clear();
         for (const QNetworkCookie &cookie : allCookies())
             m_forgotten.insert(cookie.toRawForm(QNetworkCookie::NameAndValueOnly));
         setAllCookies({});

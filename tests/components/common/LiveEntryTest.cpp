@@ -104,6 +104,13 @@ public:
     const bool isInRoom;
     ChannelList *list = nullptr;
 
+    /// As the room does when it goes.
+    void dropRoomList()
+    {
+        list = nullptr;
+        m_roomList.reset();
+    }
+
 private:
     std::unique_ptr<ChannelList> m_roomList;
 };
@@ -304,9 +311,14 @@ private slots:
         std::exchange(scene.room.stopLive, {})();
         scene.deals.release();
         AWAIT(!scene.list->isBusy());
+        settle();
         QVERIFY(!scene.room.stopLive && scene.room.playedStreams.isEmpty());
+        QCOMPARE(scene.app.tabs().selectedStack().depth(), 1);
+
+        // The next room opens once the old one has gone with its lists.
+        scene.dropRoomList();
+        AWAIT_EQ(scene.app.tabs().selectedStack().top().id, PageId::BroadcastingViewPage);
         const PageStack::Entry &top = scene.app.tabs().selectedStack().top();
-        QCOMPARE(top.id, PageId::BroadcastingViewPage);
         QCOMPARE(std::any_cast<ChannelRef>(top.data), URLManager::channel_now_data);
         QCOMPARE(URLManager::channel_now_data->casterStream, "live/" + Live::listedUp);
     }
