@@ -165,10 +165,13 @@ private slots:
         finger.fill("userId", "viewer");
         finger.fill("userPw", "sandbox");
         finger.tap("loginButton");
-        awaitLiveList(app);
+        // The login returns to the menu that the logout left.
+        finger.await("인증됨");
         const QString secondKey = URLManager::sessionKey();
         QVERIFY(!secondKey.isEmpty() && secondKey != firstKey);
-        logOut();
+        finger.tap("logoutButton");
+        app.answer("로그아웃을 하시겠습니까?");
+        finger.await("loginButton");
         AWAIT_EQ(logout.heldCount(), 2);
         logout.release();
         AWAIT(app.sandbox.world().session(firstKey).user == nullptr);
