@@ -193,7 +193,7 @@ constexpr Milliseconds loadPatience = 1s;
 /// Adds slots to the chat object of the user's room, a thousand to a message, as a server that keeps all
 /// the lines of a long broadcast would, and lets the client take each message in. Those that are not lines
 /// hold a number.
-void fillChat(Ordeal &app, const QString &prefix, qsizetype count)
+void fillChat(Ordeal &app, sandbox::ChatRoom &room, const QString &prefix, qsizetype count)
 {
     constexpr qsizetype perMessage = 1'000;
     const Value line = !ChatLink::isLineSlot(prefix) ? Value(1)
@@ -210,7 +210,7 @@ void fillChat(Ordeal &app, const QString &prefix, qsizetype count)
         std::vector<Value::Entry> entries;
         for (qsizetype number = first; number < std::min(count, first + perMessage); ++number)
             entries.push_back({prefix + QString::number(number), line});
-        app.chatRoom().setChatSlots(entries);
+        room.setChatSlots(entries);
         expect(isTakenIn, "the client takes the slots in");
     }
 }
@@ -309,24 +309,29 @@ private slots:
     }
 
     /// A long and busy broadcast whose caster has gone, so that nobody purges: the chat server holds more
-    /// slots than the client may keep.
+    /// slots than the client may keep. Stored before the user comes, they fill more than one message.
     void aViewerOutlastsTheSlotLimitOfTheChat_data()
     {
         QTest::addColumn<QString>("slotPrefix");
+        QTest::addColumn<bool>("isStoredBeforeEntry");
         QTest::addColumn<QString>("closeMessage");
-        QTest::addRow("lines") << "chatData" << QString();
-        QTest::addRow("other slots") << "note"
-                                     << "채팅서버 접속 장애로 방송이 종료 됩니다.";
+        QTest::addRow("lines") << "chatData" << false << QString();
+        QTest::addRow("lines stored before the entry") << "chatData" << true << QString();
+        QTest::addRow("other slots") << "note" << false << "채팅서버 접속 장애로 방송이 종료 됩니다.";
     }
 
     void aViewerOutlastsTheSlotLimitOfTheChat()
     {
         QFETCH(QString, slotPrefix);
+        QFETCH(bool, isStoredBeforeEntry);
         QFETCH(QString, closeMessage);
         Ordeal app;
         app.begin("viewer");
+        if (isStoredBeforeEntry)
+            fillChat(app, app.sandbox.room(Live::free), slotPrefix, RemoteSharedObject::maxSlots + 1);
         app.watch(Live::free);
-        fillChat(app, slotPrefix, RemoteSharedObject::maxSlots + 1);
+        if (!isStoredBeforeEntry)
+            fillChat(app, app.chatRoom(), slotPrefix, RemoteSharedObject::maxSlots + 1);
         if (closeMessage.isEmpty()) {
             sandbox::Participant(app.chatRoom(), "guest").say("아직 계세요?");
             const auto isShown = [&] {
@@ -334,6 +339,10 @@ private slots:
                 return !rows.empty() && rows.back().sendMsg == "아직 계세요?";
             };
             app.passTimeUntil(isShown, "the line shows");
+            // The lines stored before the user came are not shown, however many messages they fill.
+            const auto &rows = app.chat().msgListArr()->rows();
+            const auto stored = std::ranges::count(rows, QString("ㅋㅋ"), &ChannelChatListRenderer::sendMsg);
+            QCOMPARE(stored > 0, !isStoredBeforeEntry);
         } else {
             app.passTimeUntil([&] { return !app.room(); }, "the room closes");
             QCOMPARE(app.alert(), closeMessage);

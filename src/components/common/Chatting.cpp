@@ -16,6 +16,8 @@ namespace {
 constexpr auto muteLength = 5min;
 constexpr auto leavePatience = 3s;
 constexpr int vipLevel = 5;
+/// The switches of the chat object that a newcomer takes from the slots stored before he came.
+const char *const storedSwitches[] = {"freeze", "adminFreeze", "adminBlind"};
 
 /// An action in the user's own record that ends his stay.
 struct Dismissal {
@@ -152,9 +154,13 @@ void Chatting::changeOwnRecord(std::initializer_list<Value::Entry> fields)
 
 void Chatting::chatSynchronized(const QList<SlotChange> &changes)
 {
-    for (const auto &[code, name] : changes) {
+    for (const auto &[code, name, isStored] : changes) {
         if (code == Code::Clear)
             return enterChat();
+        if (isStored) {
+            readStored(name);
+            continue;
+        }
         if (name == "castStop")
             return emit close({CloseType::adminClose});
         if (name == "channelFlick")
@@ -181,10 +187,19 @@ void Chatting::enterChat()
     if (isCaster())
         return m_link->soChat()->setSlot("freeze", openingFreeze());
     m_link->forgetAllLines();
-    for (const char *name : {"freeze", "adminFreeze", "adminBlind"}) {
-        if (m_link->soChat()->slot(name)["value"].isTruthy())
-            switchChanged(name, true);
-    }
+    for (const char *name : storedSwitches)
+        readStored(name);
+}
+
+void Chatting::readStored(const QString &name)
+{
+    if (isCaster())
+        return;
+    if (ChatLink::isLineSlot(name))
+        return m_link->forgetLine(name);
+    if (std::ranges::find(storedSwitches, name) != std::end(storedSwitches)
+        && m_link->soChat()->slot(name)["value"].isTruthy())
+        switchChanged(name, true);
 }
 
 void Chatting::switchChanged(const QString &name, bool isOn)
@@ -233,7 +248,7 @@ void Chatting::listSynchronized(const QList<SlotChange> &changes)
     // The viewer list takes what comes between the user's own concerns in one go.
     std::vector<ViewerList::Change> rows;
     const auto takeRows = [&] { m_userListArr.apply(std::exchange(rows, {}), m_caster); };
-    for (const auto &[code, name] : changes) {
+    for (const auto &[code, name, isStored] : changes) {
         if (code == Code::Delete && name == self) {
             takeRows();
             if (!m_kickOut)

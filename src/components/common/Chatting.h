@@ -72,6 +72,8 @@ private:
 
     void chatSynchronized(const QList<SlotChange> &changes);
     void enterChat();
+    /// A slot stored before the user came: its line is not shown, its switch is read as on entering.
+    void readStored(const QString &name);
     void switchChanged(const QString &name, bool isOn);
     void receiveLine(const Value &line);
     void checkPayment(const Value &line);

@@ -103,17 +103,23 @@ void RemoteSharedObject::take(const SharedObjectMessage &message)
     const auto has = [&message](Event type) {
         return std::ranges::count(message.events, type, &SharedObjectEvent::type) > 0;
     };
-    if (!m_isSynchronized) {
+    const bool isFirst = !m_isSynchronized;
+    if (isFirst) {
         // Anything earlier was meant for an object of the same name that has been released.
         if (!has(Event::Clear) && !has(Event::UseSuccess))
             return;
         m_isSynchronized = true;
         if (!has(Event::Clear))
-            changes.append(*apply({Event::Clear}));
+            changes.append(*apply({Event::Clear}, false));
     }
+    // Every change of the object makes a new version, so one that is not new goes on with the slots stored.
+    if (isFirst || has(Event::Clear))
+        m_storedVersion = message.version;
+    else if (message.version != m_storedVersion)
+        m_storedVersion.reset();
     m_version = message.version;
     for (const SharedObjectEvent &event : message.events) {
-        if (const auto change = apply(event))
+        if (const auto change = apply(event, m_storedVersion.has_value()))
             changes.append(*change);
     }
     if (m_slots.size() > maxSlots) {
@@ -126,7 +132,7 @@ void RemoteSharedObject::take(const SharedObjectMessage &message)
     }
 }
 
-std::optional<SlotChange> RemoteSharedObject::apply(const SharedObjectEvent &event)
+std::optional<SlotChange> RemoteSharedObject::apply(const SharedObjectEvent &event, bool isStored)
 {
     switch (event.type) {
     case Event::Clear:
@@ -134,7 +140,7 @@ std::optional<SlotChange> RemoteSharedObject::apply(const SharedObjectEvent &eve
         return SlotChange{Code::Clear};
     case Event::Change:
         m_slots.set(event.name, event.value);
-        return SlotChange{Code::Change, event.name};
+        return SlotChange{Code::Change, event.name, isStored};
     case Event::Remove:
         m_slots.set(event.name, nullptr);
         return SlotChange{Code::Delete, event.name};

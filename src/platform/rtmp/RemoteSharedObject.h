@@ -18,6 +18,9 @@ struct SlotChange {
     Code code = Code::Change;
     /// Empty for `Clear`.
     QString name;
+    /// A slot that the object held before the user came: of the first synchronisation, which a server may
+    /// carry on over further messages of the same version.
+    bool isStored = false;
 };
 
 /// The local copy of a non-persistent shared object on a connection's server. It starts to use the object
@@ -62,7 +65,7 @@ private:
     /// Reads the messages that have come, a slice at a time, and lets the event loop turn between slices.
     void readArrivals();
     void take(const SharedObjectMessage &message);
-    std::optional<SlotChange> apply(const SharedObjectEvent &event);
+    std::optional<SlotChange> apply(const SharedObjectEvent &event, bool isStored);
     void confirmWrite(const QString &name);
     std::optional<SlotChange> undoWrite();
 
@@ -70,6 +73,8 @@ private:
     QString m_name;
     quint32 m_version = 0;
     bool m_isSynchronized = false;
+    /// The version of the first synchronisation, while the messages that go on with it may still come.
+    std::optional<quint32> m_storedVersion;
     SlotTable m_slots;
     std::deque<Write> m_openWrites;
     /// The bodies of the messages that wait for the first to be read.

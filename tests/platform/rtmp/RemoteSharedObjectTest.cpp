@@ -33,7 +33,7 @@ struct User : QObject {
         connect(&*room, &RemoteSharedObject::synchronized, this, [this](const QList<SlotChange> &changes) {
             static const QStringList codes{"clear", "change ", "success ", "reject ", "delete "};
             QStringList line;
-            for (const auto &[code, name] : changes)
+            for (const auto &[code, name, isStored] : changes)
                 line.append(codes[int(code)] + name);
             heard.append(line.join(", "));
         });
