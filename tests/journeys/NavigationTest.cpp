@@ -198,6 +198,29 @@ private slots:
         app.sandbox.route("mediaLive").release();
         AWAIT(app.spinner().isEmpty());
     }
+
+    void theBackKeyLeavesALoginThatWaits()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.start();
+        Finger finger = app.finger();
+        finger.tap("설정");
+        finger.tap("loginPrompt");
+        app.sandbox.route("login").hold();
+        logIn(finger, "viewer");
+        AWAIT_EQ(app.spinner(), Texts::loggingIn);
+        app.pressBack();
+        QVERIFY(app.page<SettingPage>());
+        QCOMPARE(app.spinner(), "");
+
+        // Its late answer meets no page, and logs nobody in behind the user's back.
+        app.sandbox.route("login").release();
+        AWAIT_EQ(app.sandbox.route("login").heldCount(), 0);
+        settle();
+        QVERIFY(app.page<SettingPage>() && app.alert().isEmpty());
+        QVERIFY(!URLManager::isLoggedIn());
+        finger.await("loginPrompt");
+    }
 };
 
 QTEST_MAIN(NavigationTest)
