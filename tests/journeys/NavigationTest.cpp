@@ -135,6 +135,15 @@ private slots:
         QCOMPARE(app.page<LiveListPage>()->liveListComponent()->sort_num(), 2);
         AWAIT_EQ(topLiveRow(finger), topRow);
         app.screenshot("navigation-live-list-kept");
+
+        // The back button of another tab's first page shows a live list made afresh.
+        finger.tap("VOD");
+        AWAIT(app.page<VodListPage>());
+        finger.tap("navigationContentBtn");
+        AWAIT(app.page<LiveListPage>() && app.spinner().isEmpty());
+        QCOMPARE(app.shell().mainNavi().depth(), 2);
+        QCOMPARE(app.page<LiveListPage>()->liveListComponent()->sort_num(), 2);
+        AWAIT_EQ(topLiveRow(finger), topRow);
     }
 
     void onlyTheUsersTabChoiceMeetsTheGuard()
