@@ -15,7 +15,7 @@ Page *makePage(PageId id, PageStack &navigator, const std::any &data)
 {
     switch (id) {
     case PageId::LiveListPage:
-        return new LiveListPage(navigator);
+        return new LiveListPage(navigator, data);
     case PageId::VodListPage:
         return new VodListPage(navigator);
     case PageId::FavorListPage:

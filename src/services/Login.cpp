@@ -40,7 +40,7 @@ void Login::logIn(const Form &form, Callback<> granted)
     };
     const Value fields = GlobalFunctions::returnCommonParams().with(
         {{"param[id]", form.loginId}, {"param[pw]", form.loginPw}});
-    APIService::sendWithSpinner(Texts::loggingIn, "login", fields, {Shell::owner(), onAnswer});
+    APIService::sendWithSpinner(Texts::loggingIn, "login", fields, {granted.owner(), onAnswer});
 }
 
 // The session ends here whatever the answer, which may never come: no later request or web link carries its

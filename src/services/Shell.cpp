@@ -25,6 +25,6 @@ Shell &Shell::current()
 
 void Shell::goToLiveList()
 {
-    mainNavi().pushView(PageId::LiveListPage);
+    mainNavi().pushView(PageId::LiveListPage, mainNavi().top().kept);
     tabs().setSelectedIndex(Tab::live);
 }

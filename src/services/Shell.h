@@ -4,6 +4,7 @@
 #include "platform/ui/TabNavigator.h"
 
 enum class PageId {
+    /// Its data, when it is pushed over another live list, is what that one left: the user's sort and place.
     LiveListPage,
     VodListPage,
     FavorListPage,

@@ -7,7 +7,7 @@
 #include "utils/Texts.h"
 #include "utils/URLManager.h"
 
-LiveListPage::LiveListPage(PageStack &navigator)
+LiveListPage::LiveListPage(PageStack &navigator, const std::any &data)
     : FirstPage(navigator)
 {
     GlobalVars::vars.page_index = Tab::live;
@@ -24,8 +24,9 @@ LiveListPage::LiveListPage(PageStack &navigator)
             resetList(&ChannelList::initOnConnection);
     });
 
-    // The page is made for the top of its stack.
-    if (const auto *kept = std::any_cast<Kept>(&navigator.top().kept)) {
+    // The page is made for the top of its stack, which is new when the page goes over another live list.
+    const std::any &left = navigator.top().kept.has_value() ? navigator.top().kept : data;
+    if (const auto *kept = std::any_cast<Kept>(&left)) {
         m_liveListComponent.setSortNum(kept->sort_num);
         m_init_on = kept->init_on;
         m_liveListComponent.returnTo(kept->place);

@@ -13,7 +13,7 @@ class LiveListPage : public FirstPage
     Q_PROPERTY(LiveListComponent *liveListComponent READ liveListComponent CONSTANT)
 
 public:
-    explicit LiveListPage(PageStack &navigator);
+    LiveListPage(PageStack &navigator, const std::any &data);
 
     void activated() override;
     std::any keptState() const override;

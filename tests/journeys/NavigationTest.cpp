@@ -135,6 +135,15 @@ private slots:
         QCOMPARE(app.page<LiveListPage>()->liveListComponent()->sort_num(), 2);
         AWAIT_EQ(topLiveRow(finger), topRow);
         app.screenshot("navigation-live-list-kept");
+
+        // The back button of another tab's first page shows a live list made afresh.
+        finger.tap("VOD");
+        AWAIT(app.page<VodListPage>());
+        finger.tap("navigationContentBtn");
+        AWAIT(app.page<LiveListPage>() && app.spinner().isEmpty());
+        QCOMPARE(app.shell().mainNavi().depth(), 2);
+        QCOMPARE(app.page<LiveListPage>()->liveListComponent()->sort_num(), 2);
+        AWAIT_EQ(topLiveRow(finger), topRow);
     }
 
     void onlyTheUsersTabChoiceMeetsTheGuard()
@@ -197,6 +206,29 @@ private slots:
         app.answer(exitQuestion, "취소");
         app.sandbox.route("mediaLive").release();
         AWAIT(app.spinner().isEmpty());
+    }
+
+    void theBackKeyLeavesALoginThatWaits()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.start();
+        Finger finger = app.finger();
+        finger.tap("설정");
+        finger.tap("loginPrompt");
+        app.sandbox.route("login").hold();
+        logIn(finger, "viewer");
+        AWAIT_EQ(app.spinner(), Texts::loggingIn);
+        app.pressBack();
+        QVERIFY(app.page<SettingPage>());
+        QCOMPARE(app.spinner(), "");
+
+        // Its late answer meets no page, and logs nobody in behind the user's back.
+        app.sandbox.route("login").release();
+        AWAIT_EQ(app.sandbox.route("login").heldCount(), 0);
+        settle();
+        QVERIFY(app.page<SettingPage>() && app.alert().isEmpty());
+        QVERIFY(!URLManager::isLoggedIn());
+        finger.await("loginPrompt");
     }
 };
 

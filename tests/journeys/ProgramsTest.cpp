@@ -261,6 +261,19 @@ private slots:
         QVERIFY(service.isRunning() && answers(port));
     }
 
+    void scriptsRunTellsOfAPortThatAnotherProgramHolds()
+    {
+        QTcpServer other;
+        QVERIFY(other.listen(QHostAddress::LocalHost));
+        const DesktopUser user;
+        Run run(user, other.serverPort());
+        QVERIFY(!run.succeeds());
+        QVERIFY2(
+            run.errors().contains("Another program holds port " + QByteArray::number(other.serverPort())),
+            run.output() + run.errors());
+        QVERIFY(!run.output().contains("Escape is the back key"));
+    }
+
     void thePasswordSurvivesARestartAndIsInNoFile()
     {
         sandbox::Sandbox sandbox;

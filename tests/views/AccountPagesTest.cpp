@@ -190,7 +190,7 @@ private slots:
         QTEST(stack.depth(), "depthLeft");
     }
 
-    void loginAnsweredAfterItsPageHasGoneCountsButLeadsNowhere()
+    void loginAnsweredAfterItsPageHasGoneLogsNobodyIn()
     {
         TestApp app;
         app.start();
@@ -198,12 +198,15 @@ private slots:
         app.sandbox.route("login").hold();
         submitLogin(app);
         app.selectTab(Tab::settings);
+        QCOMPARE(app.spinner(), "");
         app.sandbox.route("login").release();
 
-        AWAIT_EQ(app.sandbox.route("link").count(), 2);
-        QCOMPARE(stored("id"), "viewer");
+        AWAIT_EQ(app.sandbox.route("login").heldCount(), 0);
+        settle();
+        QVERIFY(!URLManager::isLoggedIn());
+        QCOMPARE(app.sandbox.route("link").count(), 1);
+        QVERIFY(stored("id").isNull());
         QCOMPARE(app.tabs().selectedIndex(), Tab::settings);
-        QCOMPARE(app.spinner(), "");
     }
 
     void phoneCheckRefusesFieldsOfTheWrongLength()
