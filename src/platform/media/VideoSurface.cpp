@@ -1,7 +1,64 @@
 #include "platform/media/VideoSurface.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+
+namespace {
+
+/// For the software renderer, which draws an image node through the scale of the items around it pixel by
+/// pixel, even where that scale leaves the picture as it is. This node copies the picture to its place on the
+/// screen line by line, as it was converted to the size that it has there.
+class PaintedPicture final : public QSGRenderNode
+{
+public:
+    explicit PaintedPicture(QQuickWindow *window)
+        : m_window(window)
+    {
+    }
+
+    /// Takes the only reference to the image, which the ratio would otherwise copy.
+    void setPicture(QImage image, const QRectF &rect, bool isMirrored)
+    {
+        m_image = isMirrored ? image.mirrored(true, false) : std::move(image);
+        m_image.setDevicePixelRatio(m_window->effectiveDevicePixelRatio());
+        m_rect = rect;
+        markDirty(DirtyMaterial);
+    }
+
+    void render(const RenderState *state) override
+    {
+        auto *const painter = static_cast<QPainter *>(
+            m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
+        if (const QRegion *clip = state->clipRegion(); clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        painter->setOpacity(inheritedOpacity());
+        const QTransform transform = matrix()->toTransform();
+        // A turned or flipped picture takes the general way.
+        if (transform.type() > QTransform::TxScale || transform.m11() < 0 || transform.m22() < 0) {
+            painter->setTransform(transform);
+            painter->drawImage(m_rect, m_image);
+            return;
+        }
+        const qreal ratio = m_image.devicePixelRatio();
+        const QPoint corner = (transform.map(m_rect.topLeft()) * ratio).toPoint();
+        painter->setTransform({});
+        painter->drawImage(QPointF(corner) / ratio, m_image);
+    }
+
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering | OpaqueRendering; }
+    QRectF rect() const override { return m_rect; }
+
+private:
+    QQuickWindow *m_window;
+    QImage m_image;
+    QRectF m_rect;
+};
+
+} // namespace
 
 VideoSurface::VideoSurface(QQuickItem *parent)
     : QQuickItem(parent)
@@ -32,13 +89,17 @@ void VideoSurface::setVideo(Video *video)
 QSGNode *VideoSurface::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     m_drawnSize = sizeInPixels();
-    const QImage image =
-        m_video && isVisible() ? m_converter.toImage(m_video->picture(), m_drawnSize) : QImage();
+    QImage image = m_video && isVisible() ? m_converter.toImage(m_video->picture(), m_drawnSize) : QImage();
     if (image.isNull()) {
         delete oldNode;
         return nullptr;
     }
 
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        auto *const node = oldNode ? static_cast<PaintedPicture *>(oldNode) : new PaintedPicture(window());
+        node->setPicture(std::move(image), boundingRect(), m_video->isMirrored());
+        return node;
+    }
     auto *const node = oldNode ? static_cast<QSGImageNode *>(oldNode) : window()->createImageNode();
     node->setOwnsTexture(true);
     node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureIsOpaque));
