@@ -9,11 +9,15 @@ class PELORA_ANDROID;
 class AppWindow
 {
 public:
+    /// Has the QML loader thread read the window's layouts and the first page's while the device and the
+    /// application start; the next window takes them over. It needs the `QGuiApplication`.
+    static void loadAhead();
+
     explicit AppWindow(PELORA_ANDROID &app);
 
     QQuickWindow &window() const { return *m_window; }
 
 private:
-    QQmlEngine m_engine;
+    std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
 };

@@ -91,6 +91,8 @@ int main(int argc, char **argv)
         fail("Another pelora uses " + options.dataDirectory + " and does not answer.");
     }
 
+    AppWindow::loadAhead();
+
     // Setting up the fonts is a good part of the start. It runs beside the rest, and what needs a font first
     // waits for it.
     const std::jthread fonts([] {

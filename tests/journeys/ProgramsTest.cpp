@@ -119,6 +119,8 @@ public:
 private slots:
     void escapeAsksWhetherToEnd()
     {
+        // In the order of the app's own start, with the layouts read ahead.
+        AppWindow::loadAhead();
         DesktopDevice device({Config::APP_ID, Config::APP_VERSION}, dataDirectory);
         PELORA_ANDROID app(envUrl);
         const AppWindow window(app);
