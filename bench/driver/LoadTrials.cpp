@@ -132,6 +132,8 @@ Seconds timeToEmpty(const Station &station, int viewers)
     awaitCount(app, {}, [=](double shown) { return shown >= viewers; });
 
     sandbox::ChatRoom &room = phone->service().room(code);
+    // The list that the app counts may come before the server has seated the user, who stays.
+    await([&] { return room.memberIds().contains("viewer"); }, "the user is among the viewers");
     QStringList crowd = room.memberIds().filter("crowd");
     std::shuffle(crowd.begin(), crowd.end(), std::mt19937());
     const double staying = double(room.memberIds().size() - crowd.size());
