@@ -120,8 +120,9 @@ HttpClient::HttpClient(Redirects redirects, QObject *parent)
     , m_network(new QNetworkAccessManager(this))
 {
     m_network->setCookieJar(new CookieJar(m_network));
-    m_network->setRedirectPolicy(redirects == Redirects::WithinOrigin ? QNetworkRequest::SameOriginRedirectPolicy
-                                                                      : QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_network->setRedirectPolicy(redirects == Redirects::WithinOrigin
+                                     ? QNetworkRequest::SameOriginRedirectPolicy
+                                     : QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
 void HttpClient::post(const QUrl &url, const Value &fields, Handler handler, qsizetype expectedBytes)

@@ -37,7 +37,8 @@ public:
     static Milliseconds timeLimitFor(qsizetype expectedBytes);
 
     /// Where a redirect may lead. One that leaves the origin of the request (its scheme, host and port) is a
-    /// fault: it would hand the form, with the login or the session key, to a host that the caller never chose.
+    /// fault: it would hand the form, with the login or the session key, to a host that the caller never
+    /// chose.
     enum class Redirects { WithinOrigin, Anywhere };
 
     explicit HttpClient(Redirects redirects = Redirects::WithinOrigin, QObject *parent = nullptr);

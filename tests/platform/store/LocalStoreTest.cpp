@@ -164,8 +164,9 @@ private slots:
         if (runOnASmallDisk(mountPoint.path(), {"true"}).exitCode != 0)
             QSKIP("Mounting a file system needs root, or user namespaces that the system allows.");
 
-        const auto [exitCode, output, errors] = runOnASmallDisk(
-            mountPoint.path(), {QCoreApplication::applicationFilePath(), "--write-on-a-full-disk", mountPoint.path()});
+        const auto [exitCode, output, errors] =
+            runOnASmallDisk(mountPoint.path(), {QCoreApplication::applicationFilePath(),
+                                                "--write-on-a-full-disk", mountPoint.path()});
         QCOMPARE(output, QString("시청자 ") + password);
         QCOMPARE(errors.count(mountPoint.path() + "/data/login.json: No space left on device"), 2);
         QCOMPARE(exitCode, 0);
