@@ -361,19 +361,30 @@ private slots:
         QCOMPARE(pelora.complaints(), "");
     }
 
+    void aKeyRingThatIsAwayAtTheStartPutsTheAutomaticLoginOffOnce_data()
+    {
+        QTest::addColumn<bool>("isLocked");
+        QTest::newRow("a key ring that does not answer") << false;
+        QTest::newRow("a locked key ring") << true;
+    }
+
     void aKeyRingThatIsAwayAtTheStartPutsTheAutomaticLoginOffOnce()
     {
+        QFETCH(bool, isLocked);
         sandbox::Sandbox sandbox;
         sandbox.account("viewer").password = password;
         DesktopUser user;
-        DesktopSession session(user);
-        AWAIT(session.isReady());
+        std::optional<DesktopSession> session(std::in_place, user);
+        AWAIT(session->isReady());
         ChildProcess login(QCoreApplication::applicationFilePath(),
                            {loginOption, sandbox.envUrl(), user.dataDirectory}, user.environment());
         QVERIFY2(login.succeeds(), login.output());
         const int linksSoFar = sandbox.route("link").count();
 
-        session.freezeKeyRing();
+        if (isLocked)
+            QVERIFY(session->lockKeyRing());
+        else
+            session->freezeKeyRing();
         std::optional<Pelora> pelora(std::in_place, user, sandbox.envUrl());
         AWAIT(sandbox.route("link").count() > linksSoFar && sandbox.route("mediaLive").count() > 0);
         QCOMPARE(sandbox.route("login").count(), 1);
@@ -383,7 +394,12 @@ private slots:
         QCOMPARE(store.get("autoLogin"), true);
         QVERIFY(!store.get("pw").isNull());
 
-        session.thawKeyRing();
+        // A new login to the desktop unlocks the key ring.
+        if (isLocked)
+            session.emplace(user);
+        else
+            session->thawKeyRing();
+        AWAIT(session->isReady());
         pelora.emplace(user, sandbox.envUrl());
         AWAIT_EQ(sandbox.route("login").count(), 2);
         QCOMPARE(sandbox.route("login").lastFields()["param[pw]"], Value(password));
