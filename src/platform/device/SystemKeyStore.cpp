@@ -52,13 +52,21 @@ void askWhetherLocked(const std::function<void(bool)> &answer)
                                        "org.freedesktop.DBus.Properties", "Get");
     get << "org.freedesktop.Secret.Collection"
         << "Locked";
-    const QDBusPendingCall call =
-        QDBusConnection::sessionBus().asyncCall(get, int(answerLimit.count() * 1000));
-    auto *watcher = new QDBusPendingCallWatcher(call);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, answer] {
+    // The question starts no key ring of its own: where none runs, none is locked.
+    get.setAutoStartService(false);
+    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get));
+    const auto finished = QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, watcher,
+        [watcher, answer] {
+            watcher->deleteLater();
+            const QDBusPendingReply<QDBusVariant> reply = *watcher;
+            answer(reply.isValid() && reply.value().variant().toBool());
+        },
+        Qt::SingleShotConnection);
+    Timer::after(answerLimit, watcher, [watcher, finished, answer] {
         watcher->deleteLater();
-        const QDBusPendingReply<QDBusVariant> reply = *watcher;
-        answer(reply.isValid() && reply.value().variant().toBool());
+        if (QObject::disconnect(finished))
+            answer(false);
     });
 }
 
