@@ -62,7 +62,31 @@ struct Run : ChildProcess {
     {
         return waitUntil([this] { return output().contains("Escape is the back key"); }, patienceMs);
     }
+
+    /// The app that it runs, once that runs.
+    qint64 appId() const
+    {
+        QFile children(QString("/proc/%1/task/%1/children").arg(id()));
+        if (!children.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray &child : children.readAll().split(' ')) {
+            if (QFile comm("/proc/" + child + "/comm");
+                comm.open(QIODevice::ReadOnly) && comm.readAll() == "pelora\n")
+                return child.toLongLong();
+        }
+        return 0;
+    }
 };
+
+/// Neither ended nor a zombie.
+bool runs(qint64 processId)
+{
+    QFile status(QString("/proc/%1/stat").arg(processId));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = status.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
+}
 
 quint16 freePort()
 {
@@ -245,9 +269,16 @@ private slots:
         second.stop();
         AWAIT(!answers(port));
 
-        Run afresh(user, port);
-        QVERIFY2(afresh.awaitApp(), afresh.output() + afresh.errors());
-        QVERIFY(afresh.output().contains("Started a sandbox"));
+        std::optional<Run> afresh(std::in_place, user, port);
+        QVERIFY2(afresh->awaitApp(), afresh->output() + afresh->errors());
+        QVERIFY(afresh->output().contains("Started a sandbox"));
+        qint64 app = 0;
+        AWAIT((app = afresh->appId()) != 0);
+
+        // Killed, the script cannot end its app; the test does.
+        afresh.reset();
+        AWAIT(!runs(app));
+        AWAIT(!answers(port));
     }
 
     void scriptsRunLeavesASandboxThatItDidNotStart()
