@@ -226,7 +226,11 @@ private slots:
         AWAIT_EQ(sandbox.route("info").lastFields()["sessKey"], Value(key));
         QCOMPARE(sandbox.route("env").count(), 1);
         QVERIFY(first.isRunning());
-        QCOMPARE(first.complaints() + second.complaints(), "");
+        QCOMPARE(first.complaints(), "");
+        QCOMPARE(second.complaints(),
+                 "pelora: Another pelora uses " + user.dataDirectory
+                     + " and takes this start over; a second client needs a folder of its "
+                       "own, given with --data-dir.\n");
         QVERIFY(!user.hasOnDisk(key.toUtf8()));
     }
 
@@ -258,6 +262,9 @@ private slots:
         Run second(user, port, {"--data-dir", user.home.filePath("second")});
         QVERIFY2(second.awaitApp(), second.output() + second.errors());
         QVERIFY(second.output().contains("Using the sandbox that answers"));
+        Run again(user, port);
+        QVERIFY(again.succeeds());
+        QVERIFY2(again.errors().contains("a folder of its own, given with --data-dir"), again.errors());
 
         first.stop();
         QVERIFY(answers(port));
