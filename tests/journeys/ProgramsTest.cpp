@@ -234,6 +234,15 @@ private slots:
         QVERIFY(!user.hasOnDisk(key.toUtf8()));
     }
 
+    void anEnvironmentAddressThatCannotBeReachedIsNamed()
+    {
+        const DesktopUser user;
+        const QString envUrl = QString("http://127.0.0.1:%1/").arg(freePort());
+        Pelora pelora(user, envUrl);
+        AWAIT(pelora.errors().contains('\n'));
+        QCOMPARE(pelora.complaints(), "No environment from " + envUrl + "env/: Connection refused\n");
+    }
+
     void escapeIsTheBackKeyFromTheFirstScreen()
     {
         // No window manager hands out the keyboard there: the pointer rests beside the window.
