@@ -268,6 +268,9 @@ private slots:
         Run first(user, port);
         QVERIFY2(first.awaitApp(), first.output() + first.errors());
         QVERIFY(first.output().contains("Started a sandbox at http://127.0.0.1:" + QByteArray::number(port)));
+        // The build that runs the tests is up to date.
+        QVERIFY2(!first.output().contains("Building"), first.output());
+        QVERIFY(first.output().contains("Log in as caster to broadcast, and as viewer in a second client"));
         Run second(user, port, {"--data-dir", user.home.filePath("second")});
         QVERIFY2(second.awaitApp(), second.output() + second.errors());
         QVERIFY(second.output().contains("Using the sandbox that answers"));
