@@ -213,6 +213,15 @@ private slots:
         QVERIFY(rival.errors().contains("cannot listen on port"));
     }
 
+    void anEnvironmentAddressThatCannotBeReachedIsNamed()
+    {
+        const DesktopUser user;
+        const QString envUrl = QString("http://127.0.0.1:%1/").arg(freePort());
+        Pelora pelora(user, envUrl);
+        AWAIT(pelora.errors().contains('\n'));
+        QCOMPARE(pelora.complaints(), "No environment from " + envUrl + "env/: Connection refused\n");
+    }
+
     void aSecondStartHandsItsLaunchAddressToTheFirst()
     {
         sandbox::Sandbox sandbox;
@@ -232,15 +241,6 @@ private slots:
                      + " and takes this start over; a second client needs a folder of its "
                        "own, given with --data-dir.\n");
         QVERIFY(!user.hasOnDisk(key.toUtf8()));
-    }
-
-    void anEnvironmentAddressThatCannotBeReachedIsNamed()
-    {
-        const DesktopUser user;
-        const QString envUrl = QString("http://127.0.0.1:%1/").arg(freePort());
-        Pelora pelora(user, envUrl);
-        AWAIT(pelora.errors().contains('\n'));
-        QCOMPARE(pelora.complaints(), "No environment from " + envUrl + "env/: Connection refused\n");
     }
 
     void escapeIsTheBackKeyFromTheFirstScreen()
