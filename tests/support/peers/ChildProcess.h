@@ -4,8 +4,8 @@
 
 #include <sys/types.h>
 
-/// A program that a test starts. It ends with this object, with all that it started and left in its process
-/// group, and with the test should that crash.
+/// A program that a test starts. It ends with this object, and so does all that it started and left in its
+/// process group; the program itself ends with the test also should that crash.
 class ChildProcess
 {
 public:
