@@ -208,6 +208,38 @@ private slots:
         AWAIT(app.spinner().isEmpty());
     }
 
+    void aPromptGetsTheKeyboardBackFromTheAlertOverIt()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.startAs("viewer");
+        Finger finger = app.finger();
+        finger.tap(app.sandbox.channel(Live::password).title);
+        finger.await("inputNum");
+        finger.type("12");
+        app.pressBack();
+        app.answer(exitQuestion, "취소");
+        finger.type("34");
+        QCOMPARE(finger.find("inputNum")->property("text").toString(), "1234");
+        app.screenshot("navigation-prompt-after-alert");
+    }
+
+    void theBackKeyWaitsForTheSplashToLift()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.sandbox.route("env").hold();
+        app.launch();
+        AWAIT(app.sandbox.route("env").heldCount() == 1);
+        QVERIFY(app.shell().isSplashShown());
+        app.pressBack();
+        app.sandbox.route("env").release();
+        AWAIT(!app.shell().isStartingUp() && app.spinner().isEmpty());
+        settle();
+        QCOMPARE(app.alert(), "");
+
+        app.pressBack();
+        app.answer(exitQuestion, "취소");
+    }
+
     void theBackKeyLeavesALoginThatWaits()
     {
         TestApp app(TestApp::Display::Window);
