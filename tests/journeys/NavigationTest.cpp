@@ -2,6 +2,7 @@
 #include "utils/GlobalVars.h"
 #include "utils/Texts.h"
 #include "views/AdultAuthPage.h"
+#include "views/BroadcastSettingPage.h"
 #include "views/FavorListPage.h"
 #include "views/LiveListPage.h"
 #include "views/SettingPage.h"
@@ -33,6 +34,46 @@ void logIn(Finger &finger, const QString &id)
     finger.fill("userId", id);
     finger.fill("userPw", "sandbox");
     finger.tap("loginButton");
+}
+
+/// What a caster chooses beyond the stored set-up.
+struct SetUp {
+    QString title;
+    QString password;
+    QString quality;
+};
+
+void fillSetUp(Finger &finger, const SetUp &setUp)
+{
+    finger.fill("bTitle", setUp.title);
+    finger.tap("유료");
+    finger.tap("bPaid");
+    finger.tap("하트 10개");
+    finger.fill("bPwdValue", setUp.password);
+    finger.tap(setUp.quality);
+}
+
+/// The form, on screen, shows what was chosen.
+void expectSetUp(TestApp &app, const SetUp &setUp)
+{
+    Finger finger = app.finger();
+    AWAIT(app.page<BroadcastSettingPage>() && app.spinner().isEmpty());
+    BroadcastForm *form = app.page<BroadcastSettingPage>()->form();
+    QCOMPARE(finger.await("bTitle")->property("text").toString(), setUp.title);
+    QCOMPARE(finger.find("bPwdValue")->property("text").toString(), setUp.password);
+    QCOMPARE(form->qualityLabels().value(finger.find("bQuality")->property("selectedIndex").toInt()),
+             setUp.quality);
+    QCOMPARE(form->bPaid()->label(), "하트 10개");
+}
+
+/// The record that the start hands to the room.
+ChannelRef startedChannel(TestApp &app)
+{
+    app.finger().tap("btnStart");
+    PageStack &stack = app.shell().castNavi();
+    expect([&] { return stack.top().id == PageId::BroadcastingViewPage; }, "the room is pushed");
+    return stack.top().id == PageId::BroadcastingViewPage ? std::any_cast<ChannelRef>(stack.top().data)
+                                                          : std::make_shared<ChannelInfo>();
 }
 
 /// The row of the live list that shows at its top.
@@ -144,6 +185,67 @@ private slots:
         QCOMPARE(app.shell().mainNavi().depth(), 2);
         QCOMPARE(app.page<LiveListPage>()->liveListComponent()->sort_num(), 2);
         AWAIT_EQ(topLiveRow(finger), topRow);
+    }
+
+    void theSetUpFormKeepsItsChoicesOverTheRoom()
+    {
+        RoomApp app("caster", TestApp::Display::Window);
+        Finger finger = app.finger();
+        finger.tap("방송하기");
+        AWAIT(app.page<BroadcastSettingPage>() && app.spinner().isEmpty());
+        const SetUp setUp{"퇴근길 라이브", "1234", "고화질"};
+        fillSetUp(finger, setUp);
+        startedChannel(app);
+        AWAIT(app.room());
+        app.pressBack();
+        app.answer("방송을 취소하시겠습니까?");
+        app.awaitRoomGone();
+
+        expectSetUp(app, setUp);
+        app.screenshot("set-up-after-preview");
+        const ChannelRef channel = startedChannel(app);
+        QCOMPARE(QStringList({channel->title, channel->isPwd, channel->password}),
+                 QStringList({"퇴근길 라이브", "Y", "1234"}));
+        QCOMPARE(channel->needCoin, 10);
+        QCOMPARE(GlobalVars::vars.quality, "H");
+        AWAIT_EQ(app.sandbox.route("repository").count(), 3);
+    }
+
+    void theSetUpFormKeepsItsChoicesOverTheAgeCheckAndTheLogin()
+    {
+        {
+            // A newcomer, who must prove his age and then log in again.
+            TestApp app(TestApp::Display::Window);
+            app.startAs("newcomer");
+            Finger finger = app.finger();
+            finger.tap("방송하기");
+            AWAIT(app.page<BroadcastSettingPage>() && app.spinner().isEmpty());
+            const SetUp setUp{"첫 방송", "5678", "저화질"};
+            fillSetUp(finger, setUp);
+            finger.tap("btnStart");
+            app.answer("성인 인증 후 방송이 가능합니다.");
+            passPhoneCheck(finger);
+            app.answer(checkPassed);
+            logIn(finger, "newcomer");
+            expectSetUp(app, setUp);
+            QCOMPARE(startedChannel(app)->casterId, "newcomer");
+        }
+        {
+            // A guest, whose choices outweigh the set-up stored for the one he logs in as.
+            TestApp app(TestApp::Display::Window);
+            app.start();
+            Finger finger = app.finger();
+            finger.tap("방송하기");
+            app.answer("로그인후 방송이 가능합니다. 로그인하시겠습니까?", "취소");
+            const SetUp setUp{"손님의 방송", "4321", "고화질"};
+            fillSetUp(finger, setUp);
+            finger.tap("btnStart");
+            app.answer("로그인후 방송이 가능합니다. 로그인하시겠습니까?");
+            logIn(finger, "caster");
+            AWAIT_EQ(app.sandbox.route("repository").count(), 1);
+            expectSetUp(app, setUp);
+            QCOMPARE(startedChannel(app)->casterId, "caster");
+        }
     }
 
     void onlyTheUsersTabChoiceMeetsTheGuard()
