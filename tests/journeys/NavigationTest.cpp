@@ -36,6 +36,16 @@ void logIn(Finger &finger, const QString &id)
     finger.tap("loginButton");
 }
 
+/// The first card of the VOD list's top row.
+int topVodCard(const Finger &finger)
+{
+    constexpr int cardHeight = 640;
+    const QQuickItem *view = finger.await("listScroller");
+    return view ? 2 * int(view->property("contentY").toReal() - view->property("originY").toReal())
+                      / cardHeight
+                : -1;
+}
+
 /// What a caster chooses beyond the stored set-up.
 struct SetUp {
     QString title;
@@ -185,6 +195,55 @@ private slots:
         QCOMPARE(app.shell().mainNavi().depth(), 2);
         QCOMPARE(app.page<LiveListPage>()->liveListComponent()->sort_num(), 2);
         AWAIT_EQ(topLiveRow(finger), topRow);
+    }
+
+    void theVodAndFavouritesTabsKeepTheirSortPlaceAndFilter()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        const auto leaveRoom = [&](const QString &question) {
+            AWAIT(app.room());
+            finger.tap("topExitBtn");
+            app.answer(question);
+        };
+
+        finger.tap("VOD");
+        AWAIT(app.page<VodListPage>() && app.spinner().isEmpty());
+        finger.tap("조회순");
+        const auto vodList = [&] { return app.page<VodListPage>()->vodListComponent(); };
+        AWAIT(vodList()->sort_num() == 2 && app.spinner().isEmpty());
+        while (vodList()->rows()->count() < 40 && !QTest::currentTestFailed())
+            finger.drag("listScroller", {0, -1280});
+        const int topCard = topVodCard(finger);
+        QVERIFY2(topCard >= 8, qPrintable(QString::number(topCard)));
+
+        app.openRecording(sandbox::Vod::free);
+        leaveRoom("VOD 시청을 종료하시겠습니까?");
+        AWAIT(app.page<VodListPage>() && app.spinner().isEmpty());
+        QCOMPARE(vodList()->sort_num(), 2);
+        QCOMPARE(vodList()->rows()->count(), 40);
+        AWAIT_EQ(topVodCard(finger), topCard);
+        app.screenshot("navigation-vod-list-kept");
+        finger.tap("라이브");
+        finger.tap("VOD");
+        AWAIT(app.page<VodListPage>() && app.spinner().isEmpty());
+        QCOMPARE(vodList()->sort_num(), 2);
+        AWAIT_EQ(topVodCard(finger), topCard);
+
+        finger.tap("즐겨찾기");
+        AWAIT(app.page<FavorListPage>() && app.spinner().isEmpty());
+        finger.tap("전체");
+        const auto favourites = [&] { return app.page<FavorListPage>()->favorListComponent(); };
+        QCOMPARE(favourites()->filterIndex(), 2);
+        app.openChannel(Live::free);
+        leaveRoom(RoomApp::exitQuestion);
+        AWAIT(app.page<FavorListPage>() && app.spinner().isEmpty());
+        QCOMPARE(favourites()->filterIndex(), 2);
+        finger.tap("VOD");
+        finger.tap("즐겨찾기");
+        AWAIT(app.page<FavorListPage>() && app.spinner().isEmpty());
+        QCOMPARE(favourites()->filterIndex(), 2);
+        app.screenshot("navigation-favourites-kept");
     }
 
     void theSetUpFormKeepsItsChoicesOverTheRoom()
