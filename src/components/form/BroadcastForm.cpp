@@ -151,6 +151,9 @@ ChannelRef BroadcastForm::setChannelInfo()
 {
     constexpr int oneToOneUserMax = 2;
     ChannelInfo &channel = *m_channel_temp_data;
+    // Each start is a new broadcast, whose code comes with its grant; a late answer about the last one
+    // must not take this one for it.
+    channel.idx = {};
     channel.title = m_bTitle;
     channel.userMax = m_bUserMax.value();
     channel.isAdult = m_bAdult ? "Y" : "N";
