@@ -303,7 +303,21 @@ private slots:
             logIn(finger, "caster");
             AWAIT_EQ(app.sandbox.route("repository").count(), 1);
             expectSetUp(app, setUp);
-            QCOMPARE(startedChannel(app)->casterId, "caster");
+
+            // Who logs in after him sees his own set-up, not the caster's choices.
+            finger.tap("라이브");
+            finger.tap("mainNaviList");
+            finger.tap("logoutButton");
+            app.answer("로그아웃을 하시겠습니까?");
+            logIn(finger, "viewer");
+            finger.await("인증됨");
+            app.pressBack();
+            finger.tap("방송하기");
+            AWAIT(app.page<BroadcastSettingPage>() && app.sandbox.route("repository").count() == 2);
+            AWAIT(app.spinner().isEmpty());
+            QCOMPARE(finger.await("bTitle")->property("text").toString(), "");
+            QCOMPARE(finger.find("bPwdValue")->property("text").toString(), "");
+            QCOMPARE(app.page<BroadcastSettingPage>()->form()->camQuality(), "M");
         }
     }
 
