@@ -1,4 +1,4 @@
-#include "TextRule.h"
+#include "skin/inputs/TextRule.h"
 
 #include <QTextBoundaryFinder>
 
@@ -60,10 +60,10 @@ QString TextRule::cut(const QString &text, int &position) const
     qsizetype head = 0;
     while (head < shorter && text[head] == m_accepted[head])
         ++head;
+    head = edgeAtOrBefore(edges, head);
     qsizetype tail = 0;
     while (tail < shorter - head && text[text.size() - 1 - tail] == m_accepted[m_accepted.size() - 1 - tail])
         ++tail;
-    head = edgeAtOrBefore(edges, head);
     const qsizetype tailStart = *std::ranges::lower_bound(edges, text.size() - tail);
 
     QString kept;
