@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Pelora.App
 import Pelora.Skin
@@ -11,8 +13,6 @@ Item {
     // The frontmost layer has the keyboard; when it goes, the one below takes it back, with the input
     // that had it there.
     Repeater {
-        id: popupLayers
-
         model: layout.overlays.popups
 
         FocusScope {
@@ -22,7 +22,7 @@ Item {
             required property int index
 
             anchors.fill: parent
-            focus: index === popupLayers.count - 1 && !layout.overlays.hasAlert
+            focus: index === layout.overlays.popups.count - 1 && !layout.overlays.hasAlert
 
             Scrim {}
             LayoutHost {
