@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Pelora.App
 import Pelora.Skin
@@ -8,16 +10,21 @@ Item {
 
     required property Overlays overlays
 
+    // The frontmost layer has the keyboard; when it goes, the one below takes it back, with the input
+    // that had it there.
     Repeater {
         model: layout.overlays.popups
 
-        Scrim {
+        FocusScope {
             id: popupLayer
 
             required property Popup popup
+            required property int index
 
-            focus: true
+            anchors.fill: parent
+            focus: index === layout.overlays.popups.count - 1 && !layout.overlays.hasAlert
 
+            Scrim {}
             LayoutHost {
                 x: popupLayer.popup.geometry.x
                 y: popupLayer.popup.geometry.y
@@ -42,7 +49,7 @@ Item {
 
     Scrim {
         visible: layout.overlays.hasAlert
-        onVisibleChanged: focus = visible
+        focus: visible
 
         AlertSkin {
             anchors.centerIn: parent

@@ -128,6 +128,9 @@ bool PELORA_ANDROID::guardTab(int index)
 
 void PELORA_ANDROID::backKeyHandler()
 {
+    // The splash covers all that the key could act on, and an answer under it would show only later.
+    if (isSplashShown())
+        return;
     m_tabs.applyChanges();
     Page *page = m_tabs.activePage();
     if (m_stage.overlays()->handleBackKey() || (page && page->handleBackKey()))

@@ -13,12 +13,14 @@ Item {
     // How much of a slide is still to go, from 1 to 0.
     property real slide: 0
 
-    Item {
+    // Under a pop-up or an alert it lends the keyboard out, and gets it back with the input that had it.
+    FocusScope {
         x: -snapshot.direction.x * screen.slide * width
         y: -snapshot.direction.y * screen.slide * height
         width: screen.width
         height: screen.height
         enabled: !snapshot.hasImage
+        focus: screen.app.stage.overlays.popups.count === 0 && !screen.app.stage.overlays.hasAlert
 
         Rectangle {
             id: statusBar

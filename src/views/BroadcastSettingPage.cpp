@@ -31,7 +31,14 @@ void storeSetUp(const ChannelInfo &channel)
 BroadcastSettingPage::BroadcastSettingPage(PageStack &navigator)
     : FirstPage(navigator)
 {
-    GlobalVars::chatKeepLimit = GlobalVars::defaultChatKeepLimit;
+    // Another user's choices are not shown; a guest's are taken on by the one who logs in.
+    const auto *kept = std::any_cast<Kept>(&navigator.top().kept);
+    if (kept && (kept->readFor.isEmpty() || kept->readFor == URLManager::login_data["id"].toText())) {
+        m_form.takeUp(kept->form);
+        m_readFor = kept->readFor;
+    } else {
+        GlobalVars::chatKeepLimit = GlobalVars::defaultChatKeepLimit;
+    }
     connect(&AppStage::current(), &AppStage::closepopup, this,
             [] { SharedObj::closePopup(SharedObj::popupForList); });
 }
@@ -41,9 +48,20 @@ void BroadcastSettingPage::activated()
     FirstPage::activated();
     if (!URLManager::isLoggedIn())
         return offerLogin();
+    const QString userId = URLManager::login_data["id"].toText();
+    if (m_readFor == userId || std::exchange(m_isReadSent, true))
+        return;
+    const auto answered = [this, userId](const Value &answer) {
+        m_readFor = userId;
+        readResultHandler(answer);
+    };
     APIService::sendWithSpinner("화면 설정 중입니다.", "repository",
-                                Value::record({{"param[action]", "read"}}),
-                                {this, &BroadcastSettingPage::readResultHandler});
+                                Value::record({{"param[action]", "read"}}), {this, answered});
+}
+
+std::any BroadcastSettingPage::keptState() const
+{
+    return Kept{m_form.filled(), m_readFor};
 }
 
 void BroadcastSettingPage::broadCastStart()

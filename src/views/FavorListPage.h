@@ -14,9 +14,16 @@ class FavorListPage : public FirstPage
 public:
     explicit FavorListPage(PageStack &navigator);
 
+    std::any keptState() const override;
+
     FavorListComponent *favorListComponent() { return &m_favorListComponent; }
 
 private:
+    /// The filter outlasts the page, for as long as its place on the stack.
+    struct Kept {
+        FavorList::Filter filter;
+    };
+
     void preinitialize();
     void creationCompleteHandler();
     void closePopupHandler();

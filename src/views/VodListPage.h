@@ -14,8 +14,16 @@ class VodListPage : public FirstPage
 public:
     explicit VodListPage(PageStack &navigator);
 
+    std::any keptState() const override;
+
     VodListComponent *vodListComponent() { return &m_vodListComponent; }
 
 private:
+    /// The sort and the place in the list outlast the page, for as long as its place on the stack.
+    struct Kept {
+        int sort_num;
+        VodList::Place place;
+    };
+
     VodListComponent m_vodListComponent{*this};
 };

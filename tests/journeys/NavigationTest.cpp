@@ -2,6 +2,7 @@
 #include "utils/GlobalVars.h"
 #include "utils/Texts.h"
 #include "views/AdultAuthPage.h"
+#include "views/BroadcastSettingPage.h"
 #include "views/FavorListPage.h"
 #include "views/LiveListPage.h"
 #include "views/SettingPage.h"
@@ -33,6 +34,56 @@ void logIn(Finger &finger, const QString &id)
     finger.fill("userId", id);
     finger.fill("userPw", "sandbox");
     finger.tap("loginButton");
+}
+
+/// The first card of the VOD list's top row.
+int topVodCard(const Finger &finger)
+{
+    constexpr int cardHeight = 640;
+    const QQuickItem *view = finger.await("listScroller");
+    return view ? 2 * int(view->property("contentY").toReal() - view->property("originY").toReal())
+                      / cardHeight
+                : -1;
+}
+
+/// What a caster chooses beyond the stored set-up.
+struct SetUp {
+    QString title;
+    QString password;
+    QString quality;
+};
+
+void fillSetUp(Finger &finger, const SetUp &setUp)
+{
+    finger.fill("bTitle", setUp.title);
+    finger.tap("유료");
+    finger.tap("bPaid");
+    finger.tap("하트 10개");
+    finger.fill("bPwdValue", setUp.password);
+    finger.tap(setUp.quality);
+}
+
+/// The form, on screen, shows what was chosen.
+void expectSetUp(TestApp &app, const SetUp &setUp)
+{
+    Finger finger = app.finger();
+    AWAIT(app.page<BroadcastSettingPage>() && app.spinner().isEmpty());
+    BroadcastForm *form = app.page<BroadcastSettingPage>()->form();
+    QCOMPARE(finger.await("bTitle")->property("text").toString(), setUp.title);
+    QCOMPARE(finger.find("bPwdValue")->property("text").toString(), setUp.password);
+    QCOMPARE(form->qualityLabels().value(finger.find("bQuality")->property("selectedIndex").toInt()),
+             setUp.quality);
+    QCOMPARE(form->bPaid()->label(), "하트 10개");
+}
+
+/// The record that the start hands to the room.
+ChannelRef startedChannel(TestApp &app)
+{
+    app.finger().tap("btnStart");
+    PageStack &stack = app.shell().castNavi();
+    expect([&] { return stack.top().id == PageId::BroadcastingViewPage; }, "the room is pushed");
+    return stack.top().id == PageId::BroadcastingViewPage ? std::any_cast<ChannelRef>(stack.top().data)
+                                                          : std::make_shared<ChannelInfo>();
 }
 
 /// The row of the live list that shows at its top.
@@ -146,6 +197,130 @@ private slots:
         AWAIT_EQ(topLiveRow(finger), topRow);
     }
 
+    void theVodAndFavouritesTabsKeepTheirSortPlaceAndFilter()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        const auto leaveRoom = [&](const QString &question) {
+            AWAIT(app.room());
+            finger.tap("topExitBtn");
+            app.answer(question);
+        };
+
+        finger.tap("VOD");
+        AWAIT(app.page<VodListPage>() && app.spinner().isEmpty());
+        finger.tap("조회순");
+        const auto vodList = [&] { return app.page<VodListPage>()->vodListComponent(); };
+        AWAIT(vodList()->sort_num() == 2 && app.spinner().isEmpty());
+        while (vodList()->rows()->count() < 40 && !QTest::currentTestFailed())
+            finger.drag("listScroller", {0, -1280});
+        const int topCard = topVodCard(finger);
+        QVERIFY2(topCard >= 8, qPrintable(QString::number(topCard)));
+
+        app.openRecording(sandbox::Vod::free);
+        leaveRoom("VOD 시청을 종료하시겠습니까?");
+        AWAIT(app.page<VodListPage>() && app.spinner().isEmpty());
+        QCOMPARE(vodList()->sort_num(), 2);
+        QCOMPARE(vodList()->rows()->count(), 40);
+        AWAIT_EQ(topVodCard(finger), topCard);
+        app.screenshot("navigation-vod-list-kept");
+        finger.tap("라이브");
+        finger.tap("VOD");
+        AWAIT(app.page<VodListPage>() && app.spinner().isEmpty());
+        QCOMPARE(vodList()->sort_num(), 2);
+        AWAIT_EQ(topVodCard(finger), topCard);
+
+        finger.tap("즐겨찾기");
+        AWAIT(app.page<FavorListPage>() && app.spinner().isEmpty());
+        finger.tap("전체");
+        const auto favourites = [&] { return app.page<FavorListPage>()->favorListComponent(); };
+        QCOMPARE(favourites()->filterIndex(), 2);
+        app.openChannel(Live::free);
+        leaveRoom(RoomApp::exitQuestion);
+        AWAIT(app.page<FavorListPage>() && app.spinner().isEmpty());
+        QCOMPARE(favourites()->filterIndex(), 2);
+        finger.tap("VOD");
+        finger.tap("즐겨찾기");
+        AWAIT(app.page<FavorListPage>() && app.spinner().isEmpty());
+        QCOMPARE(favourites()->filterIndex(), 2);
+        app.screenshot("navigation-favourites-kept");
+    }
+
+    void theSetUpFormKeepsItsChoicesOverTheRoom()
+    {
+        RoomApp app("caster", TestApp::Display::Window);
+        Finger finger = app.finger();
+        finger.tap("방송하기");
+        AWAIT(app.page<BroadcastSettingPage>() && app.spinner().isEmpty());
+        const SetUp setUp{"퇴근길 라이브", "1234", "고화질"};
+        fillSetUp(finger, setUp);
+        startedChannel(app);
+        AWAIT(app.room());
+        app.pressBack();
+        app.answer("방송을 취소하시겠습니까?");
+        app.awaitRoomGone();
+
+        expectSetUp(app, setUp);
+        app.screenshot("set-up-after-preview");
+        const ChannelRef channel = startedChannel(app);
+        QCOMPARE(QStringList({channel->title, channel->isPwd, channel->password}),
+                 QStringList({"퇴근길 라이브", "Y", "1234"}));
+        QCOMPARE(channel->needCoin, 10);
+        QCOMPARE(GlobalVars::vars.quality, "H");
+        AWAIT_EQ(app.sandbox.route("repository").count(), 3);
+    }
+
+    void theSetUpFormKeepsItsChoicesOverTheAgeCheckAndTheLogin()
+    {
+        {
+            // A newcomer, who must prove his age and then log in again.
+            TestApp app(TestApp::Display::Window);
+            app.startAs("newcomer");
+            Finger finger = app.finger();
+            finger.tap("방송하기");
+            AWAIT(app.page<BroadcastSettingPage>() && app.spinner().isEmpty());
+            const SetUp setUp{"첫 방송", "5678", "저화질"};
+            fillSetUp(finger, setUp);
+            finger.tap("btnStart");
+            app.answer("성인 인증 후 방송이 가능합니다.");
+            passPhoneCheck(finger);
+            app.answer(checkPassed);
+            logIn(finger, "newcomer");
+            expectSetUp(app, setUp);
+            QCOMPARE(startedChannel(app)->casterId, "newcomer");
+        }
+        {
+            // A guest, whose choices outweigh the set-up stored for the one he logs in as.
+            TestApp app(TestApp::Display::Window);
+            app.start();
+            Finger finger = app.finger();
+            finger.tap("방송하기");
+            app.answer("로그인후 방송이 가능합니다. 로그인하시겠습니까?", "취소");
+            const SetUp setUp{"손님의 방송", "4321", "고화질"};
+            fillSetUp(finger, setUp);
+            finger.tap("btnStart");
+            app.answer("로그인후 방송이 가능합니다. 로그인하시겠습니까?");
+            logIn(finger, "caster");
+            AWAIT_EQ(app.sandbox.route("repository").count(), 1);
+            expectSetUp(app, setUp);
+
+            // Who logs in after him sees his own set-up, not the caster's choices.
+            finger.tap("라이브");
+            finger.tap("mainNaviList");
+            finger.tap("logoutButton");
+            app.answer("로그아웃을 하시겠습니까?");
+            logIn(finger, "viewer");
+            finger.await("인증됨");
+            app.pressBack();
+            finger.tap("방송하기");
+            AWAIT(app.page<BroadcastSettingPage>() && app.sandbox.route("repository").count() == 2);
+            AWAIT(app.spinner().isEmpty());
+            QCOMPARE(finger.await("bTitle")->property("text").toString(), "");
+            QCOMPARE(finger.find("bPwdValue")->property("text").toString(), "");
+            QCOMPARE(app.page<BroadcastSettingPage>()->form()->camQuality(), "M");
+        }
+    }
+
     void onlyTheUsersTabChoiceMeetsTheGuard()
     {
         TestApp app(TestApp::Display::Window);
@@ -206,6 +381,38 @@ private slots:
         app.answer(exitQuestion, "취소");
         app.sandbox.route("mediaLive").release();
         AWAIT(app.spinner().isEmpty());
+    }
+
+    void aPromptGetsTheKeyboardBackFromTheAlertOverIt()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.startAs("viewer");
+        Finger finger = app.finger();
+        finger.tap(app.sandbox.channel(Live::password).title);
+        finger.await("inputNum");
+        finger.type("12");
+        app.pressBack();
+        app.answer(exitQuestion, "취소");
+        finger.type("34");
+        QCOMPARE(finger.find("inputNum")->property("text").toString(), "1234");
+        app.screenshot("navigation-prompt-after-alert");
+    }
+
+    void theBackKeyWaitsForTheSplashToLift()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.sandbox.route("env").hold();
+        app.launch();
+        AWAIT(app.sandbox.route("env").heldCount() == 1);
+        QVERIFY(app.shell().isSplashShown());
+        app.pressBack();
+        app.sandbox.route("env").release();
+        AWAIT(!app.shell().isStartingUp() && app.spinner().isEmpty());
+        settle();
+        QCOMPARE(app.alert(), "");
+
+        app.pressBack();
+        app.answer(exitQuestion, "취소");
     }
 
     void theBackKeyLeavesALoginThatWaits()

@@ -92,6 +92,27 @@ private slots:
         app.awaitRoomGone();
     }
 
+    void aLineAtItsLimitKeepsWholeCharacters()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        enter(app, Live::free);
+        const QString emoji = "😀";
+        const QString almostFull(199, 'a');
+
+        // The emoji is the 200th character, though the 201st unit of its encoding.
+        finger.fill("inputText", almostFull + emoji);
+        QCOMPARE(finger.find("inputText")->property("text").toString(), almostFull + emoji);
+        finger.tap("sendButton");
+        AWAIT_EQ(app.chatRoom().texts().last(), almostFull + emoji);
+
+        // Typed into the middle of a line, it fits, and what comes after it does not.
+        finger.fill("inputText", QString(198, 'a') + 'b');
+        finger.pressKey(Qt::Key_Left);
+        finger.type(emoji + 'c');
+        QCOMPARE(finger.find("inputText")->property("text").toString(), QString(198, 'a') + emoji + 'b');
+    }
+
     void theRoomFollowsTurnsTheKeyboardAndABlind()
     {
         RoomApp app("viewer", TestApp::Display::Window);

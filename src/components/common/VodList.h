@@ -11,8 +11,17 @@ class VodList : public ListComponent
     QML_ELEMENT
     QML_UNCREATABLE("Part of a page")
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY pageChanged)
+    /// Counts the times that the view is to show `returnedTopCard` at its top.
+    Q_PROPERTY(int placeReturns MEMBER m_placeReturns NOTIFY placeReturned)
+    Q_PROPERTY(int returnedTopCard MEMBER m_returnedTopCard NOTIFY placeReturned)
 
 public:
+    /// How far the user has come: the pages shown, and the card at the top.
+    struct Place {
+        int page = 1;
+        int topCard = 0;
+    };
+
     void init() override;
     Rows *rows() override { return &m_listGroup1; }
     bool hasMore() const { return m_listGroup1.count() < std::ssize(m_vod_collection); }
@@ -23,9 +32,15 @@ public:
     Q_INVOKABLE void clickListHandler(int index);
     /// The view tells how many cards are within reach; once all are, the next page is added.
     Q_INVOKABLE void scrollHandler(int cardsReached);
+    Q_INVOKABLE void topCardHandler(int card) { m_topCard = card; }
+
+    Place place() const { return {m_now_page, m_topCard}; }
+    /// The next load shows the pages up to that place and then has the view show it.
+    void returnTo(Place place) { m_placeToReturnTo = place; }
 
 signals:
     void pageChanged();
+    void placeReturned();
 
 protected:
     VodList(const QString &progressText, EntryPlace place, const VodListRenderer::Palette &palette);
@@ -48,4 +63,8 @@ private:
     std::vector<Value> m_vod_collection;
     RowModel<VodListRenderer> m_listGroup1;
     int m_now_page = 1;
+    int m_topCard = 0;
+    std::optional<Place> m_placeToReturnTo;
+    int m_placeReturns = 0;
+    int m_returnedTopCard = 0;
 };

@@ -11,13 +11,17 @@ ListFrame {
     property int columns: 1
     readonly property real reach: listScroller.contentY - listScroller.originY + 2 * listScroller.height
     readonly property int cardsReached: listScroller.dragging ? 0 : columns * Math.floor(reach / listScroller.cellHeight)
+    readonly property int topCard: columns * Math.floor((listScroller.contentY - listScroller.originY) / listScroller.cellHeight)
 
     subject: recordings
     empty.iconName: "collection-play"
     onCardsReachedChanged: recordings.scrollHandler(cardsReached)
+    onTopCardChanged: recordings.topCardHandler(topCard)
 
     GridView {
         id: listScroller
+
+        readonly property int placeReturns: frame.recordings.placeReturns
 
         objectName: "listScroller"
         anchors.fill: parent
@@ -33,6 +37,7 @@ ListFrame {
         // A card fetches its picture when it is made, so those near the view are kept.
         cacheBuffer: Math.max(0, height)
         model: frame.recordings.rows
+        onPlaceReturnsChanged: positionViewAtIndex(frame.recordings.returnedTopCard, GridView.Beginning)
 
         ScrollIndicator { flickable: listScroller }
     }

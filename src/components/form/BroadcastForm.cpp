@@ -8,10 +8,19 @@ namespace {
 
 constexpr int defaultUserMax = 300;
 
-ChannelRef getDefaultInfo()
+/// The one who is logged in casts: also the one who logged in after the form was made.
+void setUser(ChannelInfo &channel)
 {
     const Value user = URLManager::login_data;
-    return std::make_shared<ChannelInfo>(ChannelInfo{
+    channel.listUp = user["purchaseItemArray"]["listUp"]["useYN"].toText();
+    channel.casterIdx = user["idx"].toText();
+    channel.casterId = user["id"].toText();
+    channel.casterNickName = user["nick"].toText();
+}
+
+ChannelRef getDefaultInfo()
+{
+    auto channel = std::make_shared<ChannelInfo>(ChannelInfo{
         .listType = "live",
         .saveType = "rec",
         .channelType = "free",
@@ -20,18 +29,16 @@ ChannelRef getDefaultInfo()
         .category = "music",
         .isAdult = "N",
         .bannerUp = {},
-        .listUp = user["purchaseItemArray"]["listUp"]["useYN"].toText(),
         .userMax = defaultUserMax,
         .channelBuy = "N",
-        .casterIdx = user["idx"].toText(),
-        .casterId = user["id"].toText(),
-        .casterNickName = user["nick"].toText(),
         .clientDevice = "android",
         .partnerCode = Config::PATNER_CODE,
         .partnerSite = Config::PARTNER_SITE,
         .casterChatServer = URLManager::version_data["serverChat"].toText(),
         .base64YN = {},
     });
+    setUser(*channel);
+    return channel;
 }
 
 /// Under the names that the user has given them, `fanLv1Name` to `fanLv5Name`.
@@ -89,8 +96,32 @@ void BroadcastForm::castTypeChange(int index)
     emit changed();
 }
 
+BroadcastForm::Filled BroadcastForm::filled() const
+{
+    return {
+        .record = m_channel_temp_data,
+        .choices = choices(),
+        .shown = m_shown,
+        .watchCommonLimit = m_bUserMax.watchCommonLimit(),
+        .storedLimit = m_bUserMax.storedLimit(),
+    };
+}
+
+void BroadcastForm::takeUp(const Filled &filled)
+{
+    m_channel_temp_data = filled.record;
+    m_bUserMax.setWatchCommonLimit(filled.watchCommonLimit);
+    m_bUserMax.startAt(filled.storedLimit);
+    showChoices(filled.choices);
+    m_shown = filled.shown;
+}
+
 void BroadcastForm::takeStoredSetUp(const Value &stored)
 {
+    if (const Value limit = stored["watchCommonLimit"]; !limit.isNull())
+        m_bUserMax.setWatchCommonLimit(limit.toInt());
+    if (choices() != m_shown)
+        return;
     ChannelInfo &channel = *m_channel_temp_data;
     takeIfGiven(channel.saveType, stored["typeSave"]);
     takeIfGiven(channel.channelType, stored["typeCast"]);
@@ -100,8 +131,6 @@ void BroadcastForm::takeStoredSetUp(const Value &stored)
     takeIfGiven(channel.needCoin, stored["onAirCoin"]);
     takeIfGiven(channel.fanChannelLevel, stored["fanLevel"]);
     takeIfGiven(channel.userMax, stored["watchLimit"]);
-    if (const Value limit = stored["watchCommonLimit"]; !limit.isNull())
-        m_bUserMax.setWatchCommonLimit(limit.toInt());
     showRecord();
 }
 
@@ -122,6 +151,9 @@ ChannelRef BroadcastForm::setChannelInfo()
 {
     constexpr int oneToOneUserMax = 2;
     ChannelInfo &channel = *m_channel_temp_data;
+    // Each start is a new broadcast, whose code comes with its grant; a late answer about the last one
+    // must not take this one for it.
+    channel.idx = {};
     channel.title = m_bTitle;
     channel.userMax = m_bUserMax.value();
     channel.isAdult = m_bAdult ? "Y" : "N";
@@ -130,6 +162,7 @@ ChannelRef BroadcastForm::setChannelInfo()
     channel.category = m_bCategory.selectedItem().value;
     channel.channelType = channelType();
     channel.greeting = URLManager::login_data["nick"].toText() + " 님의 방송입니다.";
+    setUser(channel);
 
     if (channel.channelType == "charged") {
         channel.needCoin = m_bPaid.selectedItem().payNum;
@@ -141,6 +174,37 @@ ChannelRef BroadcastForm::setChannelInfo()
         channel.needCoin = m_bMultiPaid.selectedItem().payNum;
     }
     return m_channel_temp_data;
+}
+
+BroadcastForm::Choices BroadcastForm::choices() const
+{
+    return {
+        .title = m_bTitle,
+        .type = m_bBroadCastType,
+        .category = m_bCategory.selectedIndex(),
+        .paid = m_bPaid.selectedIndex(),
+        .fan = m_bFan.selectedIndex(),
+        .multiPaid = m_bMultiPaid.selectedIndex(),
+        .adult = m_bAdult,
+        .password = m_bPwdValue,
+        .userMax = m_bUserMax.value(),
+        .quality = m_bQuality,
+    };
+}
+
+void BroadcastForm::showChoices(const Choices &choices)
+{
+    m_bTitle = choices.title;
+    m_bBroadCastType = choices.type;
+    m_bCategory.select(choices.category);
+    m_bPaid.select(choices.paid);
+    m_bFan.select(choices.fan);
+    m_bMultiPaid.select(choices.multiPaid);
+    m_bAdult = choices.adult;
+    m_bPwdValue = choices.password;
+    m_bUserMax.setValue(choices.userMax);
+    m_bQuality = choices.quality;
+    emit changed();
 }
 
 void BroadcastForm::showRecord()
@@ -155,6 +219,7 @@ void BroadcastForm::showRecord()
     selectRecordsFanLevel();
     m_bAdult = channel.isAdult == "Y";
     m_bUserMax.startAt(channel.userMax);
+    m_shown = choices();
     emit changed();
 }
 

@@ -28,6 +28,32 @@ public:
     enum Length { PasswordLength = 4 };
     Q_ENUM(Length)
 
+    /// All that the user can choose, as the fields show it.
+    struct Choices {
+        QString title;
+        int type = 0;
+        int category = 0;
+        int paid = 0;
+        int fan = 0;
+        int multiPaid = 0;
+        bool adult = false;
+        QString password;
+        int userMax = 0;
+        int quality = 0;
+
+        bool operator==(const Choices &) const = default;
+    };
+
+    /// What a form made afresh takes up to go on where this one stands: the record into which the choices
+    /// go, the choices, and those that the record alone showed.
+    struct Filled {
+        ChannelRef record;
+        Choices choices;
+        Choices shown;
+        int watchCommonLimit = 0;
+        int storedLimit = 0;
+    };
+
     BroadcastForm();
 
     QStringList typeLabels() const { return labelsOf(CollectionManager::boradCastType()); }
@@ -42,7 +68,11 @@ public:
     QStringList qualityLabels() const { return labelsOf(CollectionManager::qualityList()); }
     QString camQuality() const { return CollectionManager::qualityList().value(m_bQuality).value; }
 
-    /// Shows the set-up of the user's last broadcast, as far as the record tells it.
+    Filled filled() const;
+    void takeUp(const Filled &filled);
+
+    /// Shows the set-up of the user's last broadcast, as far as the record tells it, unless the user has
+    /// begun to fill the form: his choices outweigh the stored ones.
     void takeStoredSetUp(const Value &stored);
     /// What the user is told about the first field that is not in order; empty when all are.
     QString complaint() const;
@@ -53,10 +83,12 @@ signals:
     void changed();
 
 private:
+    Choices choices() const;
+    void showChoices(const Choices &choices);
     void showRecord();
     void selectRecordsFanLevel();
 
-    const ChannelRef m_channel_temp_data;
+    ChannelRef m_channel_temp_data;
     QString m_bTitle;
     int m_bBroadCastType = 0;
     ChoiceList m_bCategory;
@@ -67,4 +99,6 @@ private:
     QString m_bPwdValue;
     ViewerLimit m_bUserMax;
     int m_bQuality;
+    /// The choices as the record alone showed them; any other are the user's.
+    Choices m_shown;
 };

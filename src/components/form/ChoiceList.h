@@ -21,6 +21,7 @@ public:
     const QList<Option> &rows() const { return m_rows; }
     /// An empty row while there is no selection.
     Option selectedItem() const { return m_rows.value(m_selectedIndex); }
+    int selectedIndex() const { return m_selectedIndex; }
     QString label() const { return selectedItem().label; }
     /// An index that names no row leaves the field without a selection.
     void select(int index);

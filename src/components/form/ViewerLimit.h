@@ -22,7 +22,9 @@ public:
     /// What is typed is capped at the common limit.
     void changeUserMax(const QString &text);
 
+    int watchCommonLimit() const { return m_watchCommonLimit; }
     void setWatchCommonLimit(int limit);
+    int storedLimit() const { return m_storedLimit; }
     void startAt(int storedLimit);
 
 signals:

@@ -21,9 +21,6 @@ T.TextField {
     readonly property int keyboardHints: softKeyboardType === "number" ? Qt.ImhDigitsOnly
                                        : softKeyboardType === "email" ? Qt.ImhEmailCharactersOnly
                                        : softKeyboardType === "url" ? Qt.ImhUrlCharactersOnly : Qt.ImhNone
-    readonly property RegularExpressionValidator restriction: RegularExpressionValidator {
-        regularExpression: RegExp(input.restrict ? `[${input.restrict}]*` : "")
-    }
 
     implicitWidth: 480
     implicitHeight: Theme.controlHeight
@@ -38,8 +35,10 @@ T.TextField {
     font.letterSpacing: showsDots ? Theme.spaceXs : 0
     font.hintingPreference: Font.PreferNoHinting
 
-    validator: restrict ? restriction : null
-    maximumLength: maxChars > 0 ? maxChars : 32767
+    validator: TextRule {
+        restrict: input.restrict
+        maxChars: input.maxChars
+    }
     echoMode: displayAsPassword ? TextInput.Password : TextInput.Normal
     passwordCharacter: "●"
     inputMethodHints: keyboardHints

@@ -131,9 +131,11 @@ void Finger::fill(const QString &input, const QString &text)
 
 void Finger::type(const QString &text)
 {
-    for (const QChar letter : text) {
-        if (letter.unicode() < 0x7F) {
-            QTest::keyClick(&m_window, letter.toLatin1());
+    // A letter beyond the first plane comes whole, as an input method commits it.
+    for (qsizetype at = 0; at < text.size(); at += text[at].isHighSurrogate() ? 2 : 1) {
+        const QString letter = text.mid(at, text[at].isHighSurrogate() ? 2 : 1);
+        if (letter[0].unicode() < 0x7F) {
+            QTest::keyClick(&m_window, letter[0].toLatin1());
         } else if (QObject *input = m_window.focusObject()) {
             QInputMethodEvent composing(letter, {});
             QCoreApplication::sendEvent(input, &composing);

@@ -118,6 +118,24 @@ private slots:
         mediaLive.release();
         AWAIT_EQ(URLManager::common_data["message"], "late");
         QVERIFY(URLManager::channel_now_data);
+        app.pressBack();
+        app.answer(RoomApp::exitQuestion);
+        app.awaitRoomGone();
+
+        // The next room is a new broadcast from the same form.
+        app.openPreview();
+        app.goOnAir();
+        mediaLive.hold();
+        app.device.goToBackground();
+        app.awaitRoomGone();
+        app.device.comeToForeground();
+        app.selectTab(Tab::cast);
+        app.page<BroadcastSettingPage>()->broadCastStart();
+        AWAIT(app.room());
+        mediaLive.release();
+        AWAIT_EQ(mediaLive.heldCount(), 0);
+        AWAIT(RoomApp::isAllAnswered());
+        QVERIFY(URLManager::channel_now_data && app.room()->role().isPreview());
     }
 
     void aBroadcastThatIsStoppedFromOutsideIsEndedToo()
