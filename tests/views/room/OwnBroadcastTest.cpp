@@ -1,4 +1,5 @@
 #include "platform/core/Base64.h"
+#include "services/AppService.h"
 #include "support/app/RoomApp.h"
 
 #include <QSignalSpy>
@@ -6,6 +7,11 @@
 namespace {
 
 const QString kicked = "강퇴가 정상적으로 이루어 졌습니다.";
+const QString ended = "방송이 종료 되었습니다.";
+/// How long the client waits for a server to complete a connection.
+constexpr Milliseconds connectPatience = 15s;
+
+using Blow = std::function<void(RoomApp &)>;
 
 int requestsTo(RoomApp &app, const QString &action)
 {
@@ -118,6 +124,93 @@ private slots:
         mediaLive.release();
         AWAIT_EQ(URLManager::common_data["message"], "late");
         QVERIFY(URLManager::channel_now_data);
+    }
+
+    /// The connection to the application server drops in the preview: while the server turns every
+    /// connection away the start is ended, and once it is back the channel is announced.
+    void theChannelIsAnnouncedOnlyOnAConnectedApplicationServer()
+    {
+        RoomApp app("caster");
+        sandbox::ApplicationServer &server = app.sandbox.applicationServer();
+        app.openPreview();
+        server.refuseConnects(sandbox::RtmpServer::Refusal::Reject);
+        server.cutAll();
+        AWAIT(!AppService::getApp().isConnected());
+        const auto connectsBefore = server.calls("connect").size();
+        app.clock.setMode(TestClock::Mode::Frozen);
+        app.room()->ownBroadcast()->broadcastingStartAlert();
+        app.answer(RoomApp::startQuestion);
+        AWAIT_EQ(app.spinner(), "방송을 준비 중입니다.");
+        QVERIFY(app.room()->role().isPreview());
+
+        app.playUntil([&] { return !app.alert().isEmpty(); }, "the caster is told");
+        QCOMPARE(app.alert(), "서버가 응답하지 않습니다.");
+        QCOMPARE(server.calls("connect").size(), connectsBefore + 3);
+        app.answer("서버가 응답하지 않습니다.");
+        app.awaitRoomGone();
+        AWAIT_EQ(requestsTo(app, "end"), 1);
+        QVERIFY(!app.sandbox.world().findChannelOf("caster"));
+        QVERIFY(server.calls("createChannel").empty());
+
+        server.refuseConnects(sandbox::RtmpServer::Refusal::None);
+        app.clock.setMode(TestClock::Mode::Running);
+        app.openPreview();
+        app.goOnAir();
+        QCOMPARE(app.spinner(), "");
+        QCOMPARE(server.calls("createChannel").size(), 1);
+        QVERIFY(app.sandbox.channel(URLManager::channel_now_data->idx).isInDirectory);
+    }
+
+    /// The media server ends the caster's publish, refuses it, or never lets it begin.
+    void aPublishThatEndsUnaskedEndsTheBroadcast_data()
+    {
+        using enum sandbox::RtmpServer::Refusal;
+        QTest::addColumn<Blow>("blow");
+        QTest::addColumn<bool>("isOnAir");
+        QTest::addRow("dropped on air")
+            << Blow([](RoomApp &app) { app.sandbox.mediaServer().rtmp().cutAll(); }) << true;
+        QTest::addRow("a name refused") << Blow([](RoomApp &app) {
+            app.sandbox.mediaServer().setPublisherCheck([](const auto &, const auto &) { return false; });
+        }) << false;
+        QTest::addRow("the connection refused")
+            << Blow([](RoomApp &app) { app.sandbox.addresses().media = "rtmp://127.0.0.1:1/media"; })
+            << false;
+        QTest::addRow("the connect rejected")
+            << Blow([](RoomApp &app) { app.sandbox.mediaServer().rtmp().refuseConnects(Reject); }) << false;
+        QTest::addRow("the connect failed")
+            << Blow([](RoomApp &app) { app.sandbox.mediaServer().rtmp().refuseConnects(HangUp); }) << false;
+        QTest::addRow("no answer to the connect") << Blow([](RoomApp &app) {
+            app.sandbox.mediaServer().rtmp().stall();
+            app.clock.setMode(TestClock::Mode::Frozen);
+        }) << false;
+    }
+
+    void aPublishThatEndsUnaskedEndsTheBroadcast()
+    {
+        QFETCH(Blow, blow);
+        QFETCH(bool, isOnAir);
+        RoomApp app("caster");
+        app.openPreview();
+        if (isOnAir) {
+            app.goOnAir();
+            blow(app);
+        } else {
+            blow(app);
+            app.room()->ownBroadcast()->broadcastingStartAlert();
+            app.answer(RoomApp::startQuestion);
+            AWAIT(app.room()->role().state == RoomState::liveBroAfter);
+        }
+        const QString code = URLManager::channel_now_data->idx;
+        const Milliseconds struck = Clock::now();
+        app.playUntil([&] { return !app.alert().isEmpty(); }, "the caster is told");
+        QCOMPARE_LE((Clock::now() - struck).count(), connectPatience.count() + 1'000);
+        QCOMPARE(app.alert(), ended);
+        app.sandbox.mediaServer().rtmp().resume();
+        app.answer(ended);
+        app.awaitRoomGone();
+        AWAIT_EQ(requestsTo(app, "end"), 1);
+        QCOMPARE(app.sandbox.route("mediaLive").lastFields()["param[where][code]"], code);
+        QVERIFY(!app.sandbox.world().findChannel(code));
     }
 
     void aBroadcastThatIsStoppedFromOutsideIsEndedToo()
