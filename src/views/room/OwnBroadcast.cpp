@@ -109,6 +109,8 @@ void OwnBroadcast::startAnswered(const Value &answer)
 
 void OwnBroadcast::announce()
 {
+    if (m_phase != Phase::Announcing)
+        return;
     if (m_announceAttempts++ == mostAnnounceAttempts)
         return emit unannounced();
     AppConnection &app = AppService::getApp();

@@ -161,6 +161,29 @@ private slots:
         QVERIFY(app.sandbox.channel(URLManager::channel_now_data->idx).isInDirectory);
     }
 
+    void aBroadcastLeftBeforeItIsAnnouncedIsNeverListed()
+    {
+        RoomApp app("caster");
+        sandbox::ApplicationServer &server = app.sandbox.applicationServer();
+        app.openPreview();
+        server.refuseConnects(sandbox::RtmpServer::Refusal::Reject);
+        server.cutAll();
+        AWAIT(!AppService::getApp().isConnected());
+        app.room()->ownBroadcast()->broadcastingStartAlert();
+        app.answer(RoomApp::startQuestion);
+        AWAIT_EQ(app.spinner(), "방송을 준비 중입니다.");
+        app.device.goToBackground();
+        app.awaitRoomGone();
+        AWAIT_EQ(requestsTo(app, "end"), 1);
+
+        server.refuseConnects(sandbox::RtmpServer::Refusal::None);
+        app.device.comeToForeground();
+        app.playUntil([] { return AppService::getApp().isConnected(); }, "the server is reached again");
+        settle();
+        QVERIFY(server.calls("createChannel").empty());
+        QVERIFY(!app.sandbox.world().findChannelOf("caster"));
+    }
+
     /// The media server ends the caster's publish, refuses it, or never lets it begin.
     void aPublishThatEndsUnaskedEndsTheBroadcast_data()
     {
