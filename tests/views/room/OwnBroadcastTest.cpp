@@ -26,6 +26,23 @@ void setUpFanClub(RoomApp &app, int level)
     setUp = setUp.with({{"typeCast", "fan"}, {"fanLevel", level}});
 }
 
+/// Drops the connection to the application server in the preview, where from then on every connection is
+/// turned away, and starts. Gives the number of connects before the start.
+qsizetype startWhileTheApplicationServerIsAway(RoomApp &app)
+{
+    sandbox::ApplicationServer &server = app.sandbox.applicationServer();
+    app.openPreview();
+    server.refuseConnects(sandbox::RtmpServer::Refusal::Reject);
+    server.cutAll();
+    expect([] { return !AppService::getApp().isConnected(); }, "the connection has dropped");
+    const qsizetype connects = server.calls("connect").size();
+    app.clock.setMode(TestClock::Mode::Frozen);
+    app.room()->ownBroadcast()->broadcastingStartAlert();
+    app.answer(RoomApp::startQuestion);
+    expect([&] { return app.spinner() == "방송을 준비 중입니다."; }, "the caster waits for the announcement");
+    return connects;
+}
+
 } // namespace
 
 /// The room of a caster, without a window: his start, his end and his moderation.
@@ -132,15 +149,7 @@ private slots:
     {
         RoomApp app("caster");
         sandbox::ApplicationServer &server = app.sandbox.applicationServer();
-        app.openPreview();
-        server.refuseConnects(sandbox::RtmpServer::Refusal::Reject);
-        server.cutAll();
-        AWAIT(!AppService::getApp().isConnected());
-        const auto connectsBefore = server.calls("connect").size();
-        app.clock.setMode(TestClock::Mode::Frozen);
-        app.room()->ownBroadcast()->broadcastingStartAlert();
-        app.answer(RoomApp::startQuestion);
-        AWAIT_EQ(app.spinner(), "방송을 준비 중입니다.");
+        const auto connectsBefore = startWhileTheApplicationServerIsAway(app);
         QVERIFY(app.room()->role().isPreview());
 
         app.playUntil([&] { return !app.alert().isEmpty(); }, "the caster is told");
@@ -165,13 +174,7 @@ private slots:
     {
         RoomApp app("caster");
         sandbox::ApplicationServer &server = app.sandbox.applicationServer();
-        app.openPreview();
-        server.refuseConnects(sandbox::RtmpServer::Refusal::Reject);
-        server.cutAll();
-        AWAIT(!AppService::getApp().isConnected());
-        app.room()->ownBroadcast()->broadcastingStartAlert();
-        app.answer(RoomApp::startQuestion);
-        AWAIT_EQ(app.spinner(), "방송을 준비 중입니다.");
+        startWhileTheApplicationServerIsAway(app);
         app.device.goToBackground();
         app.awaitRoomGone();
         AWAIT_EQ(requestsTo(app, "end"), 1);
