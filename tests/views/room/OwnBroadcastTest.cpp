@@ -181,7 +181,13 @@ private slots:
 
         server.refuseConnects(sandbox::RtmpServer::Refusal::None);
         app.device.comeToForeground();
-        app.playUntil([] { return AppService::getApp().isConnected(); }, "the server is reached again");
+        // As the live list does whenever it finds the connection down.
+        const auto isReached = [] {
+            if (!AppService::getApp().isOpen())
+                AppService::connect();
+            return AppService::getApp().isConnected();
+        };
+        app.playUntil(isReached, "the server is reached again");
         settle();
         QVERIFY(server.calls("createChannel").empty());
         QVERIFY(!app.sandbox.world().findChannelOf("caster"));
