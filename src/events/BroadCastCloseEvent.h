@@ -23,6 +23,8 @@ enum class CloseType {
     userFlick,
     /// The broadcast's settings have changed.
     userUpdate,
+    /// The caster's own publishing has ended, or could not begin, without his asking.
+    publishClose,
     vodStop,
 };
 

@@ -101,6 +101,10 @@ void BroadcastingViewPage::prepareOwnBroadcast()
         goBeforeBroadcast();
         Alerts::tellMessage(answer);
     });
+    connect(broadcast, &OwnBroadcast::unannounced, this, [this] {
+        goBeforeBroadcast();
+        Alerts::tell(Texts::noAnswer);
+    });
 }
 
 void BroadcastingViewPage::activated()
@@ -181,7 +185,7 @@ void BroadcastingViewPage::setUpLive()
     m_player.make<MultiPlayer>();
     if (!m_role.isCaster)
         return playLive();
-    SharedObj::nativeProDigStart("방송을 준비 중입니다.", this);
+    SharedObj::nativeProDigStart(Texts::preparing, this);
     m_ownBroadcast->broadcastRequestAPI();
 }
 

@@ -93,6 +93,34 @@ private slots:
         app.awaitRoomGone();
         AWAIT(nginx.log().contains("deleteStream"));
     }
+
+    /// The server goes while the caster is on air, or has no such application and closes the connection.
+    void aBroadcastThatTheServerEndsOrRefusesIsEnded_data()
+    {
+        QTest::addColumn<QString>("application");
+        QTest::addRow("gone on air") << "live";
+        QTest::addRow("an application that it lacks") << "studio";
+    }
+
+    void aBroadcastThatTheServerEndsOrRefusesIsEnded()
+    {
+        QFETCH(QString, application);
+        NginxRtmp nginx;
+        RoomApp app("caster");
+        app.sandbox.addresses().media = nginx.address(application);
+        app.openPreview();
+        app.room()->ownBroadcast()->broadcastingStartAlert();
+        app.answer(RoomApp::startQuestion);
+        if (application == "live") {
+            app.awaitChat();
+            AWAIT(nginx.log().contains("publish: name='"
+                                       + URLManager::channel_now_data->casterStream.toUtf8()));
+            nginx.stop();
+        }
+        app.answer("방송이 종료 되었습니다.");
+        app.awaitRoomGone();
+        AWAIT(!app.sandbox.world().findChannelOf("caster"));
+    }
 };
 
 QTEST_MAIN(RoomOnNginxTest)

@@ -10,6 +10,9 @@ const QString title = "둘이서 하는 첫 방송";
 const QString greeting = "안녕하세요! 얼굴도 보여 주세요";
 const QString reply = "반가워요, 이제 보이나요?";
 const QString heartLine = "구경꾼님께서 25개를 후원 하셨습니다.";
+/// The caster's stored set-up.
+const QString storedTitle = "방송지기의 저녁 수다";
+const QString ended = "방송이 종료 되었습니다.";
 
 void send(Finger &finger, const QString &line)
 {
@@ -103,10 +106,29 @@ private slots:
         awaitPictureOf(app, Camera::Front);
         reach("watching");
 
-        app.finger().await("방송이 종료 되었습니다.");
+        app.finger().await(ended);
         app.screenshotWithPictures("two-phones-viewer-ended");
-        app.answer("방송이 종료 되었습니다.");
+        app.answer(ended);
         app.finger().await("mainNaviList");
+    }
+
+    /// The caster's picture stops, and his broadcast is gone from the room and the list alike.
+    void seesALostBroadcastEnd()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.envUrl = envUrl;
+        app.startAs("viewer");
+        app.finger().tap(storedTitle);
+        awaitPictureOf(app, Camera::Back);
+        reach("watching");
+
+        app.finger().await(ended);
+        app.screenshot("lost-broadcast-viewer-ended");
+        app.answer(ended);
+        // The list has loaded again once it shows the last of the other channels.
+        app.finger().await("수능 수학 킬러 문항 특강");
+        QVERIFY(!app.finger().sees(storedTitle));
+        app.screenshotWithPictures("lost-broadcast-viewer-list");
     }
 };
 
@@ -184,6 +206,27 @@ private slots:
         QVERIFY2(viewer.succeeds(), viewer.output());
         app.awaitRoomGone();
     }
+
+    /// The media server drops the caster's publish while a viewer watches.
+    void aBroadcastWhosePublishIsLostEndsForBoth()
+    {
+        RoomApp app("caster", TestApp::Display::Window);
+        app.openPreview();
+        app.finger().tap("startBtn");
+        app.answer(RoomApp::startQuestion);
+        app.awaitChat();
+        ChildProcess viewer(QCoreApplication::applicationFilePath(),
+                            {viewerOption, app.envUrl, "seesALostBroadcastEnd"});
+        awaitStep(viewer, "watching");
+
+        app.sandbox.mediaServer().rtmp().calls("publish").back().peer->cut();
+        app.finger().await(ended);
+        app.screenshot("lost-broadcast-caster-ended");
+        app.answer(ended);
+        QVERIFY2(viewer.succeeds(), viewer.output());
+        app.awaitRoomGone();
+        QVERIFY(!app.sandbox.world().findChannelOf("caster"));
+    }
 };
 
 int main(int argc, char **argv)
@@ -192,7 +235,11 @@ int main(int argc, char **argv)
     if (const QStringList arguments = application.arguments(); arguments.value(1) == viewerOption) {
         ViewersPhone phone;
         phone.envUrl = arguments.value(2);
-        return QTest::qExec(&phone);
+        // The scene of the lost broadcast is played only when it is named.
+        const QStringList scenes = arguments.size() > 3
+                                       ? arguments.mid(3)
+                                       : QStringList{"watchesUntilHeIsKicked", "anotherWatchesToTheEnd"};
+        return QTest::qExec(&phone, QStringList{arguments.value(0)} + scenes);
     }
     TwoPhonesTest test;
     return QTest::qExec(&test, argc, argv);

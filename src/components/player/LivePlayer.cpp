@@ -1,6 +1,7 @@
 #include "components/player/LivePlayer.h"
 
 #include "platform/media/PublishStream.h"
+#include "platform/rtmp/RtmpStatus.h"
 #include "utils/GlobalVars.h"
 
 LivePlayer::LivePlayer(VideoContainer &container)
@@ -27,4 +28,15 @@ LaterPtr<MediaStream> LivePlayer::CHILD_Connect(RtmpConnection &connection)
 void LivePlayer::CHILD_Disconnect()
 {
     m_capture.release();
+}
+
+void LivePlayer::CHILD_NetStatusHandler(const QString &code)
+{
+    if (code == RtmpStatus::publishBadName || code == RtmpStatus::streamFailed)
+        emit close({CloseType::publishClose});
+}
+
+void LivePlayer::connectionLost()
+{
+    emit close({CloseType::publishClose});
 }

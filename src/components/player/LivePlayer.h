@@ -4,6 +4,7 @@
 #include "components/player/StreamPlayer.h"
 
 /// Shows the user's camera from the moment it is made, and publishes it with the microphone on `play()`.
+/// A publish that the server refuses, or a connection that fails or ends unasked, closes the room.
 class LivePlayer : public StreamPlayer
 {
     Q_OBJECT
@@ -14,6 +15,8 @@ public:
 private:
     LaterPtr<MediaStream> CHILD_Connect(RtmpConnection &connection) override;
     void CHILD_Disconnect() override;
+    void CHILD_NetStatusHandler(const QString &code) override;
+    void connectionLost() override;
     void CHILD_changeScreen() final;
 
     OwnCapture m_capture{m_video};

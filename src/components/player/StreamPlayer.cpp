@@ -53,8 +53,12 @@ void StreamPlayer::connectionStatusHandler(const QString &code)
         m_playerNc.reset();
         setStatus(Status::closed);
         reportClosed();
+        if (!isStopping())
+            connectionLost();
     } else if (code == RtmpStatus::connectFailed) {
         setStatus(Status::failed);
+        if (!isStopping())
+            connectionLost();
     }
 }
 

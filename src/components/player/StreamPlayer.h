@@ -25,6 +25,8 @@ protected:
     virtual void CHILD_Disconnect() = 0;
     /// Hears each status of the stream, after the player has acted on it.
     virtual void CHILD_NetStatusHandler(const QString &) {}
+    /// The connection has failed, or has ended without a `stop()`.
+    virtual void connectionLost() {}
 
     MediaStream *playerNs() const { return m_playerNs.get(); }
     /// The recording of the last `play()`, if it was one.

@@ -4,6 +4,7 @@ QString closeMessage(CloseType reason)
 {
     switch (reason) {
     case CloseType::casterClose:
+    case CloseType::publishClose:
         return "방송이 종료 되었습니다.";
     case CloseType::streamNotFoundClose:
         return "해당 방송을 찾을 수 없습니다.";

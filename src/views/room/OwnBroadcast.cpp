@@ -1,13 +1,19 @@
 #include "views/room/OwnBroadcast.h"
 
+#include "platform/rtmp/RtmpStatus.h"
 #include "services/APIService.h"
 #include "services/AppService.h"
 #include "services/Shell.h"
 #include "utils/Alerts.h"
 #include "utils/GlobalFunctions.h"
+#include "utils/SharedObj.h"
 #include "utils/URLManager.h"
 
 namespace {
+
+/// Each attempt ends in the answer, in the fault of the call, or in the end of the connection that it waited
+/// for; the next one comes after the pause that the application server's short connections call for.
+constexpr int mostAnnounceAttempts = 3;
 
 Value startFields(const ChannelInfo &channel)
 {
@@ -59,7 +65,10 @@ void OwnBroadcast::broadcastRequestAPI()
 
 void OwnBroadcast::end(Ending ending)
 {
-    if (std::exchange(m_phase, Phase::Over) == Phase::OnAir)
+    disconnect(m_appWatch);
+    SharedObj::nativeProDigEnd(this);
+    const Phase phase = std::exchange(m_phase, Phase::Over);
+    if (phase == Phase::Announcing || phase == Phase::OnAir)
         requestBroadcastEndAPI(m_channel->idx, ending);
 }
 
@@ -92,11 +101,57 @@ void OwnBroadcast::startAnswered(const Value &answer)
         return;
     }
 
-    m_phase = Phase::OnAir;
+    m_phase = Phase::Announcing;
     m_channel->idx = answer["data"]["code"].toText();
     m_channel->setStream(answer["data"]);
+    announce();
+}
+
+void OwnBroadcast::announce()
+{
+    if (m_phase != Phase::Announcing)
+        return;
+    if (m_announceAttempts++ == mostAnnounceAttempts)
+        return emit unannounced();
+    AppConnection &app = AppService::getApp();
+    if (app.isConnected())
+        return sendAnnouncement();
+
+    SharedObj::nativeProDigStart(Texts::preparing, this);
+    // This connect, or one that is under way or waits for its pause.
+    m_appWatch = connect(&app, &RtmpConnection::statusReported, this, &OwnBroadcast::appStatusReported);
+    AppService::connect();
+}
+
+void OwnBroadcast::sendAnnouncement()
+{
     // A copy is announced, since announcing encodes the texts of the record.
-    AppService::createChannel({},
-                              *ChannelInfo::buildChannelInfo(m_channel->toValue().with({{"base64YN", "N"}})));
+    const ChannelRef record = ChannelInfo::buildChannelInfo(m_channel->toValue().with({{"base64YN", "N"}}));
+    AppService::createChannel(
+        {{this, [this](const Value &) { announced(); }}, {this, [this](const Value &) { announce(); }}},
+        *record);
+}
+
+void OwnBroadcast::appStatusReported(const QString &code)
+{
+    if (code != RtmpStatus::connectSuccess && code != RtmpStatus::connectClosed
+        && code != RtmpStatus::connectFailed)
+        return;
+    disconnect(m_appWatch);
+    if (code == RtmpStatus::connectSuccess)
+        sendAnnouncement();
+    // A failed connection is a service fault, which ends the application.
+    else if (code == RtmpStatus::connectFailed)
+        emit unannounced();
+    else
+        announce();
+}
+
+void OwnBroadcast::announced()
+{
+    if (m_phase != Phase::Announcing)
+        return;
+    m_phase = Phase::OnAir;
+    SharedObj::nativeProDigEnd(this);
     emit granted();
 }

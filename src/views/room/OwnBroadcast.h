@@ -7,6 +7,8 @@
 
 /// The user's own broadcast as the service knows it: its start, its announcement and its end.
 /// Whatever the service has started is ended, even when the room has gone before the answer came.
+/// The channel is announced on a connected application server only, which is connected first when it is
+/// down; the answer to the announcement is what shows that the channel is listed.
 class OwnBroadcast : public QObject
 {
     Q_OBJECT
@@ -29,13 +31,22 @@ signals:
     void granted();
     void refused(const Value &answer);
     void unanswered();
+    /// The service has started the broadcast, but the application server could not be told of it.
+    void unannounced();
 
 private:
-    enum class Phase { Preview, Requested, OnAir, Over };
+    enum class Phase { Preview, Requested, Announcing, OnAir, Over };
 
     static void requestBroadcastEndAPI(const QString &code, Ending ending);
     void startAnswered(const Value &answer);
+    /// One attempt: a connection, if there is none, and the call on it.
+    void announce();
+    void sendAnnouncement();
+    void appStatusReported(const QString &code);
+    void announced();
 
     const ChannelRef m_channel;
     Phase m_phase = Phase::Preview;
+    int m_announceAttempts = 0;
+    QMetaObject::Connection m_appWatch;
 };

@@ -1,4 +1,5 @@
 #include "platform/core/Base64.h"
+#include "services/AppService.h"
 #include "support/app/RoomApp.h"
 
 #include <QSignalSpy>
@@ -6,6 +7,11 @@
 namespace {
 
 const QString kicked = "강퇴가 정상적으로 이루어 졌습니다.";
+const QString ended = "방송이 종료 되었습니다.";
+/// How long the client waits for a server to complete a connection.
+constexpr Milliseconds connectPatience = 15s;
+
+using Blow = std::function<void(RoomApp &)>;
 
 int requestsTo(RoomApp &app, const QString &action)
 {
@@ -18,6 +24,23 @@ void setUpFanClub(RoomApp &app, int level)
 {
     Value &setUp = app.sandbox.account("caster").setUp;
     setUp = setUp.with({{"typeCast", "fan"}, {"fanLevel", level}});
+}
+
+/// Drops the connection to the application server in the preview, where from then on every connection is
+/// turned away, and starts. Gives the number of connects before the start.
+qsizetype startWhileTheApplicationServerIsAway(RoomApp &app)
+{
+    sandbox::ApplicationServer &server = app.sandbox.applicationServer();
+    app.openPreview();
+    server.refuseConnects(sandbox::RtmpServer::Refusal::Reject);
+    server.cutAll();
+    expect([] { return !AppService::getApp().isConnected(); }, "the connection has dropped");
+    const qsizetype connects = server.calls("connect").size();
+    app.clock.setMode(TestClock::Mode::Frozen);
+    app.room()->ownBroadcast()->broadcastingStartAlert();
+    app.answer(RoomApp::startQuestion);
+    expect([&] { return app.spinner() == "방송을 준비 중입니다."; }, "the caster waits for the announcement");
+    return connects;
 }
 
 } // namespace
@@ -136,6 +159,108 @@ private slots:
         AWAIT_EQ(mediaLive.heldCount(), 0);
         AWAIT(RoomApp::isAllAnswered());
         QVERIFY(URLManager::channel_now_data && app.room()->role().isPreview());
+    }
+
+    /// The connection to the application server drops in the preview: while the server turns every
+    /// connection away the start is ended, and once it is back the channel is announced.
+    void theChannelIsAnnouncedOnlyOnAConnectedApplicationServer()
+    {
+        RoomApp app("caster");
+        sandbox::ApplicationServer &server = app.sandbox.applicationServer();
+        const auto connectsBefore = startWhileTheApplicationServerIsAway(app);
+        QVERIFY(app.room()->role().isPreview());
+
+        app.playUntil([&] { return !app.alert().isEmpty(); }, "the caster is told");
+        QCOMPARE(app.alert(), "서버가 응답하지 않습니다.");
+        QCOMPARE(server.calls("connect").size(), connectsBefore + 3);
+        app.answer("서버가 응답하지 않습니다.");
+        app.awaitRoomGone();
+        AWAIT_EQ(requestsTo(app, "end"), 1);
+        QVERIFY(!app.sandbox.world().findChannelOf("caster"));
+        QVERIFY(server.calls("createChannel").empty());
+
+        server.refuseConnects(sandbox::RtmpServer::Refusal::None);
+        app.clock.setMode(TestClock::Mode::Running);
+        app.openPreview();
+        app.goOnAir();
+        QCOMPARE(app.spinner(), "");
+        QCOMPARE(server.calls("createChannel").size(), 1);
+        QVERIFY(app.sandbox.channel(URLManager::channel_now_data->idx).isInDirectory);
+    }
+
+    void aBroadcastLeftBeforeItIsAnnouncedIsNeverListed()
+    {
+        RoomApp app("caster");
+        sandbox::ApplicationServer &server = app.sandbox.applicationServer();
+        startWhileTheApplicationServerIsAway(app);
+        app.device.goToBackground();
+        app.awaitRoomGone();
+        AWAIT_EQ(requestsTo(app, "end"), 1);
+
+        server.refuseConnects(sandbox::RtmpServer::Refusal::None);
+        app.device.comeToForeground();
+        // As the live list does whenever it finds the connection down.
+        const auto isReached = [] {
+            if (!AppService::getApp().isOpen())
+                AppService::connect();
+            return AppService::getApp().isConnected();
+        };
+        app.playUntil(isReached, "the server is reached again");
+        settle();
+        QVERIFY(server.calls("createChannel").empty());
+        QVERIFY(!app.sandbox.world().findChannelOf("caster"));
+    }
+
+    /// The media server ends the caster's publish, refuses it, or never lets it begin.
+    void aPublishThatEndsUnaskedEndsTheBroadcast_data()
+    {
+        using enum sandbox::RtmpServer::Refusal;
+        QTest::addColumn<Blow>("blow");
+        QTest::addColumn<bool>("isOnAir");
+        QTest::addRow("dropped on air")
+            << Blow([](RoomApp &app) { app.sandbox.mediaServer().rtmp().cutAll(); }) << true;
+        QTest::addRow("a name refused") << Blow([](RoomApp &app) {
+            app.sandbox.mediaServer().setPublisherCheck([](const auto &, const auto &) { return false; });
+        }) << false;
+        QTest::addRow("the connection refused")
+            << Blow([](RoomApp &app) { app.sandbox.addresses().media = "rtmp://127.0.0.1:1/media"; })
+            << false;
+        QTest::addRow("the connect rejected")
+            << Blow([](RoomApp &app) { app.sandbox.mediaServer().rtmp().refuseConnects(Reject); }) << false;
+        QTest::addRow("the connect failed")
+            << Blow([](RoomApp &app) { app.sandbox.mediaServer().rtmp().refuseConnects(HangUp); }) << false;
+        QTest::addRow("no answer to the connect") << Blow([](RoomApp &app) {
+            app.sandbox.mediaServer().rtmp().stall();
+            app.clock.setMode(TestClock::Mode::Frozen);
+        }) << false;
+    }
+
+    void aPublishThatEndsUnaskedEndsTheBroadcast()
+    {
+        QFETCH(Blow, blow);
+        QFETCH(bool, isOnAir);
+        RoomApp app("caster");
+        app.openPreview();
+        if (isOnAir) {
+            app.goOnAir();
+            blow(app);
+        } else {
+            blow(app);
+            app.room()->ownBroadcast()->broadcastingStartAlert();
+            app.answer(RoomApp::startQuestion);
+            AWAIT(app.room()->role().state == RoomState::liveBroAfter);
+        }
+        const QString code = URLManager::channel_now_data->idx;
+        const Milliseconds struck = Clock::now();
+        app.playUntil([&] { return !app.alert().isEmpty(); }, "the caster is told");
+        QCOMPARE_LE((Clock::now() - struck).count(), connectPatience.count() + 1'000);
+        QCOMPARE(app.alert(), ended);
+        app.sandbox.mediaServer().rtmp().resume();
+        app.answer(ended);
+        app.awaitRoomGone();
+        AWAIT_EQ(requestsTo(app, "end"), 1);
+        QCOMPARE(app.sandbox.route("mediaLive").lastFields()["param[where][code]"], code);
+        QVERIFY(!app.sandbox.world().findChannel(code));
     }
 
     void aBroadcastThatIsStoppedFromOutsideIsEndedToo()
