@@ -390,6 +390,32 @@ private slots:
         QVERIFY2(waitUntil(hasLeft), "a dropped connection, with the clock standing still");
     }
 
+    /// A chat that has gone is no room to stay in: what the user typed would reach nobody.
+    void aConnectionThatEndsUnaskedClosesTheChat_data()
+    {
+        QTest::addColumn<RtmpServer::Refusal>("refusal");
+        QTest::newRow("cut in the chat") << RtmpServer::Refusal::None;
+        QTest::newRow("hung up on while connecting") << RtmpServer::Refusal::HangUp;
+        QTest::newRow("refused") << RtmpServer::Refusal::Reject;
+    }
+
+    void aConnectionThatEndsUnaskedClosesTheChat()
+    {
+        QFETCH(RtmpServer::Refusal, refusal);
+        ChatVisit visit;
+        visit.server().refuseConnects(refusal);
+        if (refusal == RtmpServer::Refusal::None) {
+            visit.enter();
+            visit.server().cutAll();
+        } else {
+            visit.chat.attach();
+        }
+        AWAIT_EQ(visit.closes, QList{CloseType::userFlick});
+        QVERIFY(!visit.chat.soList());
+        visit.chat.detach();
+        QCOMPARE(visit.closes, QList{CloseType::userFlick} << CloseType::userOut);
+    }
+
     void theCasterShowsOnlyPaymentsThatPassTheirCheck()
     {
         ChatVisit visit("haneul");
