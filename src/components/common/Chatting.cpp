@@ -336,5 +336,6 @@ void Chatting::setMuted(bool isMuted)
 void Chatting::muteEnded()
 {
     m_rules.isMute = false;
-    changeOwnRecord({{"mute", false}});
+    // The record may carry a payment's or an appointment's action since; the end must read as a mute's.
+    changeOwnRecord({{"action", "userMute"}, {"mute", false}});
 }
