@@ -142,11 +142,10 @@ void ChattingComponent::kickout()
     const std::vector<Value> viewers = userListArr()->records();
     if (viewers.size() <= 1)
         return;
-    const auto closed = [this](const PopupResult &result) {
-        if (result.commit)
-            memberKickOut(result.data.toText());
-    };
-    SharedObj::openMyAlertForKick(caster(), Value::list(viewers), {visit(), closed});
+    // The visit ends the pop-up, and the kicks of the bans that are agreed to after it.
+    const auto banned = [this](const QString &id) { memberKickOut(id); };
+    SharedObj::openMyAlertForKick(caster(), Value::list(viewers), {visit(), banned},
+                                  {visit(), [](const PopupResult &) {}});
 }
 
 // Size

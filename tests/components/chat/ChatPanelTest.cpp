@@ -288,9 +288,46 @@ private slots:
             QCOMPARE(visit.lines().filter("12개를 후원").size(), commit ? 1 : 0);
         }
 
-        visit.chat.kickout();
-        SharedObj::popupForKick->close(true, "bori");
+    }
+
+    /// The kick of a ban that the service agrees to goes into the chat that asked for it, even once its
+    /// pop-up has gone, and into no other.
+    void aBanByIdKicksWhenTheServiceAgrees()
+    {
+        ChatVisit visit;
+        visit.enter();
+        visit.caster().appoint("viewer");
+        Route &bans = visit.app.sandbox.route("block");
+        const auto ban = [&](const QString &id) {
+            visit.guest(id);
+            visit.sync();
+            bans.hold();
+            visit.chat.kickout();
+            SharedObj::popupForKick->setProperty("inputNum", id);
+            QVERIFY(QMetaObject::invokeMethod(SharedObj::popupForKick, "kick"));
+            AWAIT_EQ(bans.heldCount(), 1);
+        };
+        ban("bori");
+        bans.release();
         AWAIT_EQ(visit.room().member("bori"), Value::record({{"action", "kickOut"}}));
+        QVERIFY(!SharedObj::popupForKick);
+
+        ban("duri");
+        SharedObj::popupForKick->cancel();
+        bans.release();
+        AWAIT_EQ(visit.room().member("duri"), Value::record({{"action", "kickOut"}}));
+
+        ban("sori");
+        visit.chat.detach();
+        AWAIT_EQ(visit.closes, QList{CloseType::userOut});
+        QVERIFY(!SharedObj::popupForKick);
+        visit.tuneTo(Live::second);
+        visit.guest("sori");
+        visit.enter();
+        bans.release();
+        AWAIT(visit.app.sandbox.channel(Live::free).banned.contains("sori"));
+        visit.sync();
+        QCOMPARE(visit.room().member("sori")["action"], "add");
     }
 };
 
