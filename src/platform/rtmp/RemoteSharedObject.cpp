@@ -115,9 +115,9 @@ void RemoteSharedObject::take(const SharedObjectMessage &message)
     // Every change of the object makes a new version. One that is not new either goes on with the slots
     // stored or has been taken already, as a message that comes again; of that, only a refusal counts,
     // as it changes nothing.
-    const bool isStart = isFirst || has(Event::Clear);
-    const bool goesOnStored = !isStart && message.version == m_storedVersion;
-    const bool isNew = isStart || goesOnStored || message.version > m_version;
+    const bool goesOnStored = !isFirst && !has(Event::Clear) && message.version == m_storedVersion;
+    const bool isNew = isFirst || goesOnStored || message.version > m_version;
+    const bool isStart = isNew && (isFirst || has(Event::Clear));
     if (isStart)
         m_storedVersion = message.version;
     else if (isNew && !goesOnStored)

@@ -120,6 +120,7 @@ private slots:
         server.host.reset();
         User user(server);
         server.tellFirstPeer({{Event::UseSuccess}, {Event::Clear}, {Event::Change, "n", 1}});
+        server.tellFirstPeer({{Event::UseSuccess}, {Event::Clear}, {Event::Change, "n", 1}});
         server.tellFirstPeer({{Event::Change, "line", "안녕"}}, 2);
         server.tellFirstPeer({{Event::Change, "line", "안녕"}}, 2);
         server.tellFirstPeer({{Event::Change, "n", 0}}, 1);
