@@ -63,14 +63,19 @@ void ChatServer::receive(const Call &call)
 
 bool ChatServer::mayWrite(const Peer &writer, const QString &object, const QString &name)
 {
-    // A participant writes his own record; the caster and his managers write anybody's.
+    // A participant writes his own record; the caster and his managers write anybody's. Of the lines and
+    // switches, the server writes all but the caster's lock and purge.
     const std::vector<Value> &credentials = writer.connectArguments();
     const QString writerId = credentials.empty() ? QString() : credentials.front().toText();
     for (const auto &[code, room] : m_rooms) {
-        if (object != room.listObject() || name == writerId || writerId == room.casterId())
-            continue;
-        const Account *caster = m_world.findAccount(room.casterId());
-        return caster && caster->managers.contains(writerId);
+        if (writerId == room.casterId() && (object == room.listObject() || object == room.chatObject()))
+            return true;
+        if (object == room.chatObject())
+            return false;
+        if (object == room.listObject() && name != writerId) {
+            const Account *caster = m_world.findAccount(room.casterId());
+            return caster && caster->managers.contains(writerId);
+        }
     }
     return true;
 }

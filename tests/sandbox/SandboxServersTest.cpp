@@ -84,7 +84,8 @@ private slots:
         QCOMPARE(channel.viewers, before);
     }
 
-    /// A viewer's record is his own to write; another's is the caster's and his managers' to write.
+    /// A viewer's record is his own to write; another's is the caster's and his managers' to write. Only the
+    /// caster writes into the chat's own object.
     void onlyTheCasterAndHisManagersWriteAnothersRecord()
     {
         Sandbox service;
@@ -101,7 +102,8 @@ private slots:
             AWAIT(client->isConnected());
             lists.push_back(std::make_unique<RemoteSharedObject>(*client, listName));
         }
-        AWAIT(lists[0]->slotNames().contains("viewer") && !lists[0]->slot(casterId).isNull());
+        // Each has its first synchronisation before it writes.
+        AWAIT(std::ranges::all_of(lists, [](const auto &list) { return list->slotNames().contains("viewer"); }));
         const auto stored = [&] { return service.room(code).member("viewer")["action"].toText(); };
         // A refused write is undone in the writer's copy too.
         const auto write = [&](RemoteSharedObject &list, const QString &action) {
@@ -121,6 +123,17 @@ private slots:
         lists[1]->setSlot("newcomer", nullptr);
         AWAIT(!service.room(code).memberIds().contains("newcomer"));
         QVERIFY(service.room(code).memberIds().contains("viewer"));
+
+        RemoteSharedObject chat(manager, service.room(code).chatObject());
+        QSignalSpy heard(&chat, &RemoteSharedObject::synchronized);
+        AWAIT_EQ(heard.size(), 1);
+        chat.setSlot("castStop", true);
+        AWAIT_EQ(heard.size(), 2);
+        QVERIFY(chat.slot("castStop").isNull());
+        RemoteSharedObject casterChat(caster, service.room(code).chatObject());
+        casterChat.setSlot("freeze", Value::record({{"value", true}}));
+        AWAIT(service.room(code).chatSlot("freeze")["value"] == true);
+        QVERIFY(service.room(code).chatSlot("castStop").isNull());
     }
 
     void aBroadcastGoesWithItsCaster()
