@@ -162,6 +162,8 @@ private slots:
         app.sandbox.answerOneToOne(sandbox::Studio::OneToOneAnswer::Accept);
         app.openChannel(Live::oneToOne);
         AWAIT_EQ(app.room()->player()->useMoney(), 5);
+        // A chat still connecting would run out of time in the leap.
+        app.awaitChat();
         app.awaitAnswers();
         app.clock.advance(30s);
         app.answer("1:1방송을 하기위한 하트가 부족합니다.\n방송을 종료합니다.");
