@@ -399,7 +399,8 @@ private slots:
         QCOMPARE(app.device.shownOrientation, orientation);
         app.sandbox.chatServer().cutAll();
         finger.await("채팅서버 접속 장애로 방송이 종료 됩니다.");
-        app.screenshot(orientation == Orientation::Upright ? "room-chat-dropped" : "room-chat-dropped-landscape");
+        app.screenshot(orientation == Orientation::Upright ? "room-chat-dropped"
+                                                           : "room-chat-dropped-landscape");
         app.answer("채팅서버 접속 장애로 방송이 종료 됩니다.");
         app.awaitRoomGone();
         enter(app, Live::free);

@@ -103,12 +103,15 @@ private slots:
             lists.push_back(std::make_unique<RemoteSharedObject>(*client, listName));
         }
         // Each has its first synchronisation before it writes.
-        AWAIT(std::ranges::all_of(lists, [](const auto &list) { return list->slotNames().contains("viewer"); }));
+        AWAIT(std::ranges::all_of(lists,
+                                  [](const auto &list) { return list->slotNames().contains("viewer"); }));
         const auto stored = [&] { return service.room(code).member("viewer")["action"].toText(); };
         // A refused write is undone in the writer's copy too.
         const auto write = [&](RemoteSharedObject &list, const QString &action) {
             list.setSlot("viewer", Value::record({{"id", "viewer"}, {"action", action}}));
-            const auto isAnswered = [&] { return list.slot("viewer")["action"] != action || stored() == action; };
+            const auto isAnswered = [&] {
+                return list.slot("viewer")["action"] != action || stored() == action;
+            };
             return waitUntil(isAnswered) ? stored() : QString("no answer");
         };
 

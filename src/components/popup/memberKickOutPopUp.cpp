@@ -21,7 +21,8 @@ void memberKickOutPopUp::kick()
     if (target == users.end())
         return Alerts::tell("해당 아이디가 없습니다.", Texts::ok);
 
-    const auto onAnswer = [self = QPointer(this), banned = m_banned, KickId = m_inputNum](const Value &answer) {
+    const auto onAnswer = [self = QPointer(this), banned = m_banned,
+                           KickId = m_inputNum](const Value &answer) {
         if (!URLManager::storeAnswer(answer) || !APIService::isSuccess(answer))
             return;
         banned(KickId);

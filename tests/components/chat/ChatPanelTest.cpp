@@ -287,7 +287,6 @@ private slots:
             SharedObj::popupForHeart->close(commit, deal);
             QCOMPARE(visit.lines().filter("12개를 후원").size(), commit ? 1 : 0);
         }
-
     }
 
     /// The kick of a ban that the service agrees to goes into the chat that asked for it, even once its
