@@ -142,8 +142,12 @@ void ChattingComponent::kickout()
     const std::vector<Value> viewers = userListArr()->records();
     if (viewers.size() <= 1)
         return;
-    // The visit ends the pop-up, and the kicks of the bans that are agreed to after it.
-    const auto banned = [this](const QString &id) { memberKickOut(id); };
+    // The visit ends the pop-up, and the kicks of the bans that are agreed to after it. One who has left
+    // meanwhile has no slot to be kicked from.
+    const auto banned = [this](const QString &id) {
+        if (soList() && !soList()->slot(id).isNull())
+            memberKickOut(id);
+    };
     SharedObj::openMyAlertForKick(caster(), Value::list(viewers), {visit(), banned},
                                   {visit(), [](const PopupResult &) {}});
 }

@@ -1,15 +1,22 @@
 #include "components/chat/ChatVisit.h"
 #include "components/popup/ChattingUserPopup.h"
+#include "services/APIService.h"
 #include "support/screen/Scene.h"
 #include "support/screen/Screen.h"
 #include "utils/SharedObj.h"
 
 #include <QInputMethodEvent>
+#include <QNetworkReply>
 #include <QSignalSpy>
 
 using namespace sandbox;
 
 namespace {
+
+bool isAllAnswered()
+{
+    return APIService::http().findChildren<QNetworkReply *>().isEmpty();
+}
 
 /// The viewer list over the panel, with the menu in front, as a room would put them together.
 struct ChatScreen {
@@ -316,6 +323,14 @@ private slots:
         bans.release();
         AWAIT_EQ(visit.room().member("duri"), Value::record({{"action", "kickOut"}}));
 
+        ban("nari");
+        visit.room().unseat("nari");
+        bans.release();
+        AWAIT(isAllAnswered());
+        QVERIFY(visit.app.sandbox.channel(Live::free).banned.contains("nari"));
+        visit.sync();
+        QVERIFY(!visit.room().memberIds().contains("nari"));
+
         ban("sori");
         visit.chat.detach();
         AWAIT_EQ(visit.closes, QList{CloseType::userOut});
@@ -324,7 +339,8 @@ private slots:
         visit.guest("sori");
         visit.enter();
         bans.release();
-        AWAIT(visit.app.sandbox.channel(Live::free).banned.contains("sori"));
+        AWAIT(isAllAnswered());
+        QVERIFY(visit.app.sandbox.channel(Live::free).banned.contains("sori"));
         visit.sync();
         QCOMPARE(visit.room().member("sori")["action"], "add");
     }
