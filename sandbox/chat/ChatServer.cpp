@@ -38,6 +38,7 @@ ChatServer::ChatServer(World &world)
             room.unseatAllOf(peer);
     });
     connect(&m_objects, &SharedObjectHost::slotWritten, this, &ChatServer::noticeWrite);
+    m_objects.setWriteAccess(std::bind_front(&ChatServer::mayWrite, this));
     connect(&world, &World::broadcastEnded, this, [this](const Channel &channel) {
         if (const auto found = m_rooms.find(channel.code); found != m_rooms.end())
             found->second.unseat(channel.casterId);
@@ -64,6 +65,25 @@ void ChatServer::receive(const Call &call)
     else
         return call.refuse();
     call.answer(true);
+}
+
+bool ChatServer::mayWrite(const Peer &writer, const QString &object, const QString &name)
+{
+    // A participant writes his own record; the caster and his managers write anybody's. Of the lines and
+    // switches, the server writes all but the caster's lock and purge.
+    const std::vector<Value> &credentials = writer.connectArguments();
+    const QString writerId = credentials.empty() ? QString() : credentials.front().toText();
+    for (const auto &[code, room] : m_rooms) {
+        if (writerId == room.casterId() && (object == room.listObject() || object == room.chatObject()))
+            return true;
+        if (object == room.chatObject())
+            return false;
+        if (object == room.listObject() && name != writerId) {
+            const Account *caster = m_world.findAccount(room.casterId());
+            return caster && caster->managers.contains(writerId);
+        }
+    }
+    return true;
 }
 
 void ChatServer::noticeWrite(Peer *, const QString &object, const QString &name, const Value &value)

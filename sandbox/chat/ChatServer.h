@@ -19,6 +19,7 @@ public:
 private:
     void receive(const Call &call);
     void noticeWrite(Peer *writer, const QString &object, const QString &name, const Value &value);
+    bool mayWrite(const Peer &writer, const QString &object, const QString &name);
 
     World &m_world;
     SharedObjectHost m_objects{*this};

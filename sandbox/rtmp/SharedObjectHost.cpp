@@ -79,6 +79,10 @@ void SharedObjectHost::receive(Peer *peer, const RtmpMessage &wire)
             use(peer, object);
         } else if (type == Event::Release) {
             release(peer, object);
+        } else if ((type == Event::RequestChange || type == Event::RequestRemove) && m_mayWrite
+                   && !m_mayWrite(*peer, object, name)) {
+            const SharedObjectEvent refusal{Event::Status, "SharedObject.NoWriteAccess", "error"};
+            peer->send(SharedObjectMessage{object, find(object).version, {refusal}}.toMessage());
         } else if (type == Event::RequestChange || type == Event::RequestRemove) {
             write(peer, object, {{name, value}});
             emit slotWritten(peer, object, name, value);

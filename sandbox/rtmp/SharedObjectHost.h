@@ -32,6 +32,10 @@ public:
     /// Has the slot deleted when that peer's connection goes. It holds until the slot is deleted or gets
     /// another owner, whoever writes it meanwhile.
     void setOwner(const QString &object, const QString &name, const Peer *owner);
+    /// Decides which writes of clients are taken; a refused one changes nothing and its writer is told so.
+    /// Without it every write is taken.
+    using WriteAccess = std::function<bool(const Peer &writer, const QString &object, const QString &name)>;
+    void setWriteAccess(WriteAccess mayWrite) { m_mayWrite = std::move(mayWrite); }
 
 signals:
     /// A client has been sent its first synchronisation.
@@ -56,6 +60,7 @@ private:
     void dropIfUnused(const QString &name);
 
     std::map<QString, Object> m_objects;
+    WriteAccess m_mayWrite;
 };
 
 } // namespace sandbox

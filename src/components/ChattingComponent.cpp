@@ -142,11 +142,14 @@ void ChattingComponent::kickout()
     const std::vector<Value> viewers = userListArr()->records();
     if (viewers.size() <= 1)
         return;
-    const auto closed = [this](const PopupResult &result) {
-        if (result.commit)
-            memberKickOut(result.data.toText());
+    // The visit ends the pop-up, and the kicks of the bans that are agreed to after it. One who has left
+    // meanwhile has no slot to be kicked from.
+    const auto banned = [this](const QString &id) {
+        if (soList() && !soList()->slot(id).isNull())
+            memberKickOut(id);
     };
-    SharedObj::openMyAlertForKick(caster(), Value::list(viewers), {visit(), closed});
+    SharedObj::openMyAlertForKick(caster(), Value::list(viewers), {visit(), banned},
+                                  {visit(), [](const PopupResult &) {}});
 }
 
 // Size

@@ -50,7 +50,8 @@ struct SharedObj {
     static void openMyAlertForPolice(const QString &userIdx, CloseHandler closed, const QString &orientation);
     static void resetMyAlertForPolice(const QString &orientation);
     /// The pop-up has no use for the caster's id.
-    static void openMyAlertForKick(const QString &setCastId, const Value &userList, CloseHandler closed);
+    static void openMyAlertForKick(const QString &setCastId, const Value &userList,
+                                   Callback<const QString &> banned, CloseHandler closed);
 
     /// Closes the pop-up in that slot, if there is one, and clears the slot.
     static void closePopup(QPointer<Popup> &slot);

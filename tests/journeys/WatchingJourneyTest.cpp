@@ -413,6 +413,32 @@ private slots:
         enter(app, Live::second);
     }
 
+    void aDroppedChatEndsTheRoomInEitherOrientation_data()
+    {
+        QTest::addColumn<Orientation>("orientation");
+        QTest::newRow("upright") << Orientation::Upright;
+        QTest::newRow("landscape") << Orientation::RotatedLeft;
+    }
+
+    void aDroppedChatEndsTheRoomInEitherOrientation()
+    {
+        QFETCH(Orientation, orientation);
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        enter(app, Live::free);
+        app.device.turn(orientation);
+        finger.tap("inputText");
+        finger.type("들리세요?");
+        QCOMPARE(app.device.shownOrientation, orientation);
+        app.sandbox.chatServer().cutAll();
+        finger.await("채팅서버 접속 장애로 방송이 종료 됩니다.");
+        app.screenshot(orientation == Orientation::Upright ? "room-chat-dropped"
+                                                           : "room-chat-dropped-landscape");
+        app.answer("채팅서버 접속 장애로 방송이 종료 됩니다.");
+        app.awaitRoomGone();
+        enter(app, Live::free);
+    }
+
     void eachTapOfARoomListsTabReloadsIt()
     {
         RoomApp app("viewer", TestApp::Display::Window);

@@ -84,6 +84,61 @@ private slots:
         QCOMPARE(channel.viewers, before);
     }
 
+    /// A viewer's record is his own to write; another's is the caster's and his managers' to write. Only the
+    /// caster writes into the chat's own object.
+    void onlyTheCasterAndHisManagersWriteAnothersRecord()
+    {
+        Sandbox service;
+        const QString code = Live::free;
+        const QString casterId = service.channel(code).casterId;
+        ChatClient target(service, code, "viewer");
+        ChatClient plain(service, code, "newcomer");
+        ChatClient manager(service, code, "helper");
+        ChatClient caster(service, code, casterId);
+        service.world().account(casterId).managers.insert("helper");
+        const QString listName = service.room(code).listObject();
+        std::vector<std::unique_ptr<RemoteSharedObject>> lists;
+        for (Client *client : std::initializer_list<Client *>{&target, &plain, &manager, &caster}) {
+            AWAIT(client->isConnected());
+            lists.push_back(std::make_unique<RemoteSharedObject>(*client, listName));
+        }
+        // Each has its first synchronisation before it writes.
+        AWAIT(std::ranges::all_of(lists,
+                                  [](const auto &list) { return list->slotNames().contains("viewer"); }));
+        const auto stored = [&] { return service.room(code).member("viewer")["action"].toText(); };
+        // A refused write is undone in the writer's copy too.
+        const auto write = [&](RemoteSharedObject &list, const QString &action) {
+            list.setSlot("viewer", Value::record({{"id", "viewer"}, {"action", action}}));
+            const auto isAnswered = [&] {
+                return list.slot("viewer")["action"] != action || stored() == action;
+            };
+            return waitUntil(isAnswered) ? stored() : QString("no answer");
+        };
+
+        QCOMPARE(write(*lists[0], "add"), "add");
+        QCOMPARE(write(*lists[1], "userMute"), "add");
+        QCOMPARE(lists[1]->slot("viewer")["action"], "add");
+        QCOMPARE(write(*lists[1], "kickOut"), "add");
+        QCOMPARE(write(*lists[0], "valueChange"), "valueChange");
+        QCOMPARE(write(*lists[2], "userMute"), "userMute");
+        QCOMPARE(write(*lists[3], "manager"), "manager");
+        lists[1]->setSlot("viewer", nullptr);
+        lists[1]->setSlot("newcomer", nullptr);
+        AWAIT(!service.room(code).memberIds().contains("newcomer"));
+        QVERIFY(service.room(code).memberIds().contains("viewer"));
+
+        RemoteSharedObject chat(manager, service.room(code).chatObject());
+        QSignalSpy heard(&chat, &RemoteSharedObject::synchronized);
+        AWAIT_EQ(heard.size(), 1);
+        chat.setSlot("castStop", true);
+        AWAIT_EQ(heard.size(), 2);
+        QVERIFY(chat.slot("castStop").isNull());
+        RemoteSharedObject casterChat(caster, service.room(code).chatObject());
+        casterChat.setSlot("freeze", Value::record({{"value", true}}));
+        AWAIT(service.room(code).chatSlot("freeze")["value"] == true);
+        QVERIFY(service.room(code).chatSlot("castStop").isNull());
+    }
+
     void aBroadcastGoesWithItsCaster()
     {
         Sandbox service;

@@ -42,6 +42,17 @@ private slots:
         row("heartKickoutClose", kick("heartKickOut"), "부정적인 하트사용으로 강제 퇴장 당하셨습니다.");
         row("userFlick", order("userFlick"), "채팅서버 접속 장애로 방송이 종료 됩니다.");
         row("userUpdate", order("userUpdate"), "방송정보 변경으로 인해 시청이 종료 되었습니다.");
+        row(
+            "a dropped chat", [](auto &service) { service.chatServer().cutAll(); },
+            "채팅서버 접속 장애로 방송이 종료 됩니다.");
+        row(
+            "the service lost",
+            [](auto &service) {
+                service.mediaServer().rtmp().cutAll();
+                service.chatServer().cutAll();
+                service.chatServer().refuseConnects(sandbox::RtmpServer::Refusal::HangUp);
+            },
+            "채팅서버 접속 장애로 방송이 종료 됩니다.");
     }
 
     void eachCloseReasonGivesItsMessageAndLeaves()
@@ -61,6 +72,73 @@ private slots:
         QVERIFY(!app.popup<Popup>());
         QCOMPARE(app.alert(), "");
         QCOMPARE(app.tabs().selectedStack().top().id, PageId::ItemPage);
+    }
+
+    /// Without a code, the user broadcasts himself.
+    void aDroppedChatEndsEveryRoomThatHasOne_data()
+    {
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("a channel") << "viewer" << Live::free;
+        QTest::newRow("a 1:1") << "viewer" << Live::oneToOne;
+        QTest::newRow("the caster's own") << "caster" << QString();
+    }
+
+    void aDroppedChatEndsEveryRoomThatHasOne()
+    {
+        QFETCH(QString, userId);
+        QFETCH(QString, code);
+        RoomApp app(userId);
+        if (code.isEmpty()) {
+            app.openPreview();
+            app.goOnAir();
+        } else {
+            app.openChannel(code);
+            app.awaitChat();
+        }
+        const QString channel = URLManager::channel_now_data->idx;
+        app.sandbox.chatServer().cutAll();
+        app.answer("채팅서버 접속 장애로 방송이 종료 됩니다.");
+        app.awaitRoomGone();
+        QCOMPARE(app.sandbox.world().findChannel(channel) != nullptr, !code.isEmpty());
+    }
+
+    /// The user's own ending of the chat is no fault of the chat server's.
+    void aChatThatTheUserEndsClosesWithoutAWord_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("leaving") << "leaving";
+        QTest::newRow("switching") << "switching";
+        QTest::newRow("going to the background") << "background";
+    }
+
+    void aChatThatTheUserEndsClosesWithoutAWord()
+    {
+        QFETCH(QString, ending);
+        RoomApp app("viewer");
+        app.openChannel(Live::free);
+        app.awaitChat();
+        // The server does not confirm the leaving before the connection ends.
+        app.sandbox.chatServer().stall();
+        int switches = 0;
+        if (ending == "leaving") {
+            app.pressBack();
+            app.answer(RoomApp::exitQuestion);
+        } else if (ending == "switching") {
+            app.room()->leaveChannel({this, [&] { ++switches; }});
+        } else {
+            app.device.goToBackground();
+        }
+        app.sandbox.chatServer().cutAll();
+        app.sandbox.chatServer().resume();
+        if (ending == "switching") {
+            AWAIT_EQ(switches, 1);
+            QVERIFY(app.room());
+        } else {
+            app.awaitRoomGone();
+        }
+        settle();
+        QCOMPARE(app.alert(), "");
     }
 
     void aMissingStreamClosesTheRoom()
@@ -84,6 +162,8 @@ private slots:
         app.sandbox.answerOneToOne(sandbox::Studio::OneToOneAnswer::Accept);
         app.openChannel(Live::oneToOne);
         AWAIT_EQ(app.room()->player()->useMoney(), 5);
+        // A chat still connecting would run out of time in the leap.
+        app.awaitChat();
         app.awaitAnswers();
         app.clock.advance(30s);
         app.answer("1:1방송을 하기위한 하트가 부족합니다.\n방송을 종료합니다.");

@@ -30,7 +30,7 @@ void ChatLink::statusHandler(const QString &code)
     if (code == RtmpStatus::connectSuccess) {
         m_connection.call("initSharedObject", {m_channelName, m_chatName},
                           {.result = {this, [this](const Value &) { openObjects(); }}});
-    } else if (code == RtmpStatus::connectClosed) {
+    } else if (code == RtmpStatus::connectClosed || code == RtmpStatus::connectFailed) {
         emit dropped();
     }
 }

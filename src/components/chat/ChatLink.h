@@ -34,6 +34,7 @@ public:
 signals:
     void listSynchronized(const QList<SlotChange> &changes);
     void chatSynchronized(const QList<SlotChange> &changes);
+    /// The connection has ended, or could not be made.
     void dropped();
     /// One of the objects has grown past what the client keeps, and the connection has ended.
     void overflowed();

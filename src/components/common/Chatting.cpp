@@ -57,10 +57,10 @@ void Chatting::connect()
     m_link = makeLater<ChatLink>(*channel);
     QObject::connect(m_link.get(), &ChatLink::listSynchronized, this, &Chatting::listSynchronized);
     QObject::connect(m_link.get(), &ChatLink::chatSynchronized, this, &Chatting::chatSynchronized);
-    QObject::connect(m_link.get(), &ChatLink::dropped, this, [this] {
-        if (m_leaveTimer.isRunning())
-            end(CloseType::userOut);
-    });
+    // Only a leaving asks for the end of the connection. Any other end leaves a chat that hears nobody,
+    // and so closes the room.
+    QObject::connect(m_link.get(), &ChatLink::dropped, this,
+                     [this] { end(m_leaveTimer.isRunning() ? CloseType::userOut : CloseType::userFlick); });
     QObject::connect(m_link.get(), &ChatLink::overflowed, this, [this] { end(CloseType::userFlick); });
 }
 
@@ -336,5 +336,6 @@ void Chatting::setMuted(bool isMuted)
 void Chatting::muteEnded()
 {
     m_rules.isMute = false;
-    changeOwnRecord({{"mute", false}});
+    // The record may carry a payment's or an appointment's action since; the end must read as a mute's.
+    changeOwnRecord({{"action", "userMute"}, {"mute", false}});
 }

@@ -97,8 +97,9 @@ void SharedObj::resetMyAlertForPolice(const QString &orientation)
         popupForPolice->place(wideScreen(), wideScreen().width() / 2);
 }
 
-void SharedObj::openMyAlertForKick(const QString & /*setCastId*/, const Value &userList, CloseHandler closed)
+void SharedObj::openMyAlertForKick(const QString & /*setCastId*/, const Value &userList,
+                                   Callback<const QString &> banned, CloseHandler closed)
 {
-    open(popupForKick, new memberKickOutPopUp(userList), std::move(closed));
+    open(popupForKick, new memberKickOutPopUp(userList, std::move(banned)), std::move(closed));
     placeOnHalfOfWideScreen(*popupForKick);
 }

@@ -2,12 +2,14 @@
 
 #include "services/APIService.h"
 #include "services/Block.h"
+#include "services/Shell.h"
 #include "utils/Alerts.h"
 #include "utils/URLManager.h"
 
-memberKickOutPopUp::memberKickOutPopUp(const Value &userList)
+memberKickOutPopUp::memberKickOutPopUp(const Value &userList, Callback<const QString &> banned)
     : Popup({.maximumWidth = 600})
     , m_userList(userList)
+    , m_banned(std::move(banned))
 {
 }
 
@@ -19,9 +21,14 @@ void memberKickOutPopUp::kick()
     if (target == users.end())
         return Alerts::tell("해당 아이디가 없습니다.", Texts::ok);
 
-    const auto onAnswer = [this, KickId = m_inputNum](const Value &answer) {
-        if (URLManager::storeAnswer(answer) && APIService::isSuccess(answer))
-            close(true, KickId);
+    const auto onAnswer = [self = QPointer(this), banned = m_banned,
+                           KickId = m_inputNum](const Value &answer) {
+        if (!URLManager::storeAnswer(answer) || !APIService::isSuccess(answer))
+            return;
+        banned(KickId);
+        if (self)
+            self->close(true, KickId);
     };
-    APIService::send("block", blockFields((*target)["idx"], "ban", Texts::kickedOut), {this, onAnswer});
+    APIService::send("block", blockFields((*target)["idx"], "ban", Texts::kickedOut),
+                     {Shell::owner(), onAnswer});
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/ui/Popup.h"
 
 /// Bans the viewer whose login id is typed, and closes with that id once the service has agreed.
+/// Each ban that the service agrees to is handed on, also one that it agrees to after the pop-up has gone.
 class memberKickOutPopUp : public Popup
 {
     Q_OBJECT
@@ -11,7 +13,7 @@ class memberKickOutPopUp : public Popup
     Q_PROPERTY(QString inputNum MEMBER m_inputNum NOTIFY inputNumChanged)
 
 public:
-    explicit memberKickOutPopUp(const Value &userList);
+    memberKickOutPopUp(const Value &userList, Callback<const QString &> banned);
 
     Q_INVOKABLE void kick();
 
@@ -20,5 +22,6 @@ signals:
 
 private:
     const Value m_userList;
+    const Callback<const QString &> m_banned;
     QString m_inputNum = "";
 };

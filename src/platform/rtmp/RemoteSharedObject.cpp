@@ -112,13 +112,21 @@ void RemoteSharedObject::take(const SharedObjectMessage &message)
         if (!has(Event::Clear))
             changes.append(*apply({Event::Clear}, false));
     }
-    // Every change of the object makes a new version, so one that is not new goes on with the slots stored.
-    if (isFirst || has(Event::Clear))
+    // Every change of the object makes a new version. One that is not new either goes on with the slots
+    // stored or has been taken already, as a message that comes again; of that, only a refusal counts,
+    // as it changes nothing.
+    const bool goesOnStored = !isFirst && !has(Event::Clear) && message.version == m_storedVersion;
+    const bool isNew = isFirst || goesOnStored || message.version > m_version;
+    const bool isStart = isNew && (isFirst || has(Event::Clear));
+    if (isStart)
         m_storedVersion = message.version;
-    else if (message.version != m_storedVersion)
+    else if (isNew && !goesOnStored)
         m_storedVersion.reset();
-    m_version = message.version;
+    if (isNew)
+        m_version = message.version;
     for (const SharedObjectEvent &event : message.events) {
+        if (!isNew && event.type != Event::Status)
+            continue;
         if (const auto change = apply(event, m_storedVersion.has_value()))
             changes.append(*change);
     }

@@ -1,15 +1,22 @@
 #include "components/chat/ChatVisit.h"
 #include "components/popup/ChattingUserPopup.h"
+#include "services/APIService.h"
 #include "support/screen/Scene.h"
 #include "support/screen/Screen.h"
 #include "utils/SharedObj.h"
 
 #include <QInputMethodEvent>
+#include <QNetworkReply>
 #include <QSignalSpy>
 
 using namespace sandbox;
 
 namespace {
+
+bool isAllAnswered()
+{
+    return APIService::http().findChildren<QNetworkReply *>().isEmpty();
+}
 
 /// The viewer list over the panel, with the menu in front, as a room would put them together.
 struct ChatScreen {
@@ -287,10 +294,55 @@ private slots:
             SharedObj::popupForHeart->close(commit, deal);
             QCOMPARE(visit.lines().filter("12개를 후원").size(), commit ? 1 : 0);
         }
+    }
 
-        visit.chat.kickout();
-        SharedObj::popupForKick->close(true, "bori");
+    /// The kick of a ban that the service agrees to goes into the chat that asked for it, even once its
+    /// pop-up has gone, and into no other.
+    void aBanByIdKicksWhenTheServiceAgrees()
+    {
+        ChatVisit visit;
+        visit.enter();
+        visit.caster().appoint("viewer");
+        Route &bans = visit.app.sandbox.route("block");
+        const auto ban = [&](const QString &id) {
+            visit.guest(id);
+            visit.sync();
+            bans.hold();
+            visit.chat.kickout();
+            SharedObj::popupForKick->setProperty("inputNum", id);
+            QVERIFY(QMetaObject::invokeMethod(SharedObj::popupForKick, "kick"));
+            AWAIT_EQ(bans.heldCount(), 1);
+        };
+        ban("bori");
+        bans.release();
         AWAIT_EQ(visit.room().member("bori"), Value::record({{"action", "kickOut"}}));
+        QVERIFY(!SharedObj::popupForKick);
+
+        ban("duri");
+        SharedObj::popupForKick->cancel();
+        bans.release();
+        AWAIT_EQ(visit.room().member("duri"), Value::record({{"action", "kickOut"}}));
+
+        ban("nari");
+        visit.room().unseat("nari");
+        bans.release();
+        AWAIT(isAllAnswered());
+        QVERIFY(visit.app.sandbox.channel(Live::free).banned.contains("nari"));
+        visit.sync();
+        QVERIFY(!visit.room().memberIds().contains("nari"));
+
+        ban("sori");
+        visit.chat.detach();
+        AWAIT_EQ(visit.closes, QList{CloseType::userOut});
+        QVERIFY(!SharedObj::popupForKick);
+        visit.tuneTo(Live::second);
+        visit.guest("sori");
+        visit.enter();
+        bans.release();
+        AWAIT(isAllAnswered());
+        QVERIFY(visit.app.sandbox.channel(Live::free).banned.contains("sori"));
+        visit.sync();
+        QCOMPARE(visit.room().member("sori")["action"], "add");
     }
 };
 

@@ -188,8 +188,19 @@ private slots:
         QCOMPARE(sentCodes(visit), (QStringList{"managerOn", "managerOff"}));
     }
 
+    /// Whatever the record carried last, its end is told to everybody as the end of a mute.
+    void aMuteEndsFiveMinutesAfterItBegan_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("nothing") << "" << QStringList{"muteOn", "muteOff"};
+        QTest::newRow("a payment") << "pay" << QStringList{"muteOn", "muteOff"};
+        QTest::newRow("an appointment") << "manager" << QStringList{"muteOn", "managerOn", "muteOff"};
+    }
+
     void aMuteEndsFiveMinutesAfterItBegan()
     {
+        QFETCH(QString, meanwhile);
         ChatVisit visit;
         visit.enter();
         visit.caster().mute("viewer");
@@ -199,11 +210,17 @@ private slots:
         visit.sync();
         visit.say("말하고 싶다");
         QCOMPARE(visit.lastLine(), muted);
+        if (meanwhile == "pay")
+            visit.chat.infoMessage("pay", Value::record({{"coin", 10}, {"userIdx", 7}, {"idx", 81}}));
+        else if (meanwhile == "manager")
+            visit.caster().appoint("viewer");
+        visit.sync();
 
         visit.app.clock.advance(1min);
         visit.sync();
+        QCOMPARE(visit.room().member("viewer")["action"], "userMute");
         QCOMPARE(visit.room().member("viewer")["mute"], false);
-        QCOMPARE(sentCodes(visit), (QStringList{"muteOn", "muteOff"}));
+        QTEST(sentCodes(visit), "codes");
         visit.say("살았다");
         QCOMPARE(visit.lastLine(), "살았다");
     }
@@ -390,6 +407,32 @@ private slots:
         visit.server().cutAll();
         visit.chat.detach();
         QVERIFY2(waitUntil(hasLeft), "a dropped connection, with the clock standing still");
+    }
+
+    /// A chat that has gone is no room to stay in: what the user typed would reach nobody.
+    void aConnectionThatEndsUnaskedClosesTheChat_data()
+    {
+        QTest::addColumn<RtmpServer::Refusal>("refusal");
+        QTest::newRow("cut in the chat") << RtmpServer::Refusal::None;
+        QTest::newRow("hung up on while connecting") << RtmpServer::Refusal::HangUp;
+        QTest::newRow("refused") << RtmpServer::Refusal::Reject;
+    }
+
+    void aConnectionThatEndsUnaskedClosesTheChat()
+    {
+        QFETCH(RtmpServer::Refusal, refusal);
+        ChatVisit visit;
+        visit.server().refuseConnects(refusal);
+        if (refusal == RtmpServer::Refusal::None) {
+            visit.enter();
+            visit.server().cutAll();
+        } else {
+            visit.chat.attach();
+        }
+        AWAIT_EQ(visit.closes, QList{CloseType::userFlick});
+        QVERIFY(!visit.chat.soList());
+        visit.chat.detach();
+        QCOMPARE(visit.closes, QList{CloseType::userFlick} << CloseType::userOut);
     }
 
     void theCasterShowsOnlyPaymentsThatPassTheirCheck()

@@ -215,7 +215,9 @@ private slots:
         turn();
         const Value viewers = Value::list(
             {Value::record({{"id", "mina"}, {"idx", 7}}), Value::record({{"id", "jun"}, {"idx", 8}})});
-        SharedObj::openMyAlertForKick("caster", viewers, keepResult());
+        QStringList banned;
+        SharedObj::openMyAlertForKick("caster", viewers, {this, [&](const QString &id) { banned << id; }},
+                                      keepResult());
         app.screenshot("popup-kick");
         kick("Mina");
         app.answer("해당 아이디가 없습니다.", "OK");
@@ -223,7 +225,7 @@ private slots:
         bans.refuseNext("권한이 없습니다.");
         kick("jun");
         AWAIT(URLManager::common_data["successYN"] == "N");
-        QVERIFY(m_results.isEmpty() && app.alert().isEmpty());
+        QVERIFY(m_results.isEmpty() && banned.isEmpty() && app.alert().isEmpty());
         QCOMPARE(params(bans), Value::record({{"action", "write"},
                                               {"mediaCode", Live::free},
                                               {"type", "ban"},
@@ -240,6 +242,12 @@ private slots:
         bans.releaseOne();
         AWAIT_EQ(m_results.size(), 1);
         QCOMPARE(m_results[0].data, Value("mina"));
+        // The second ban is agreed to after the pop-up has gone, and holds all the same.
+        URLManager::common_data = Value::record();
+        bans.release();
+        AWAIT_EQ(banned, (QStringList{"mina", "jun"}));
+        QCOMPARE(URLManager::common_data["successYN"], "Y");
+        QCOMPARE(m_results.size(), 1);
     }
 };
 

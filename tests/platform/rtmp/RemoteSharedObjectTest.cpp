@@ -9,9 +9,9 @@ using Event = SharedObjectEvent::Type;
 namespace {
 
 struct Server {
-    void tellFirstPeer(std::vector<SharedObjectEvent> events)
+    void tellFirstPeer(std::vector<SharedObjectEvent> events, quint32 version = 1)
     {
-        rtmp.peers().first()->send(SharedObjectMessage{"room", 1, std::move(events)}.toMessage());
+        rtmp.peers().first()->send(SharedObjectMessage{"room", version, std::move(events)}.toMessage());
     }
 
     sandbox::RtmpServer rtmp{"chat"};
@@ -110,6 +110,24 @@ private slots:
         server.rtmp.peers().first()->send(
             {.type = RtmpMessage::Type::SharedObject, .body = QByteArray::fromHex("0004726f6f6d 00")});
         AWAIT(!user.connection.isOpen());
+        QCOMPARE(user.room->slot("n"), 1);
+    }
+
+    /// A message that comes again, or late, changes nothing; a refusal makes no version of its own.
+    void takesEachVersionOnce()
+    {
+        Server server;
+        server.host.reset();
+        User user(server);
+        server.tellFirstPeer({{Event::UseSuccess}, {Event::Clear}, {Event::Change, "n", 1}});
+        server.tellFirstPeer({{Event::UseSuccess}, {Event::Clear}, {Event::Change, "n", 1}});
+        server.tellFirstPeer({{Event::Change, "line", "안녕"}}, 2);
+        server.tellFirstPeer({{Event::Change, "line", "안녕"}}, 2);
+        server.tellFirstPeer({{Event::Change, "n", 0}}, 1);
+        user.room->setSlot("n", 2);
+        server.tellFirstPeer({{Event::Status, "SharedObject.NoWriteAccess", "error"}}, 2);
+        server.tellFirstPeer({{Event::Remove, "line"}}, 3);
+        AWAIT_EQ(user.heard, (QStringList{"clear, change n", "change line", "reject n", "delete line"}));
         QCOMPARE(user.room->slot("n"), 1);
     }
 
