@@ -3,6 +3,7 @@
 #include "configure/Config.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/SingleInstance.h"
+#include "platform/store/PrivateDirectory.h"
 #include "skin/base/Fonts.h"
 
 #include <QCommandLineParser>
@@ -78,6 +79,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication::setApplicationName("pelora");
     const Options options = parseOptions(argc, argv);
+    if (const QString refusal = refusalOfPrivateDirectory(options.dataDirectory); !refusal.isNull())
+        fail(refusal);
     chooseDisplay();
     const QGuiApplication application(argc, argv);
 

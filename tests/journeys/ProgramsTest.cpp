@@ -1,5 +1,6 @@
 #include "configure/Config.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/device/SingleInstance.h"
 #include "platform/store/LocalStore.h"
 #include "support/app/TestApp.h"
 #include "support/device/DesktopUser.h"
@@ -12,6 +13,8 @@
 #include <QGuiApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <unistd.h>
 
 namespace {
 
@@ -206,6 +209,68 @@ private slots:
         QVERIFY(!user.hasOnDisk(key.toUtf8()));
     }
 
+    void aDataFolderThatCannotKeepSecretsIsRefused_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("refusal");
+
+        QTest::newRow("under a plain file") << "file/data"
+                                            << "Cannot make the data folder %1: Not a directory";
+        QTest::newRow("a plain file") << "file"
+                                      << "The data folder %1 is a file.";
+        QTest::newRow("that others can write") << "shared"
+                                               << "Others can write in the data folder %1.";
+        QTest::newRow("another user's") << "theirs"
+                                        << "The data folder %1 belongs to another user.";
+        QTest::newRow("behind another user's link") << "link"
+                                                    << "The data folder %1 is a link that another user made.";
+        QTest::newRow("closed to writes") << "closed"
+                                          << "Cannot write in the data folder %1: Permission denied";
+    }
+
+    void aDataFolderThatCannotKeepSecretsIsRefused()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, refusal);
+        const QString tag = QTest::currentDataTag();
+        const bool isRoot = ::geteuid() == 0;
+        if (!isRoot && (tag == "another user's" || tag == "behind another user's link"))
+            QSKIP("Only root can give a folder to another user.");
+        if (isRoot && tag == "closed to writes")
+            QSKIP("Root may write in any folder.");
+
+        sandbox::Sandbox sandbox;
+        DesktopUser user;
+        user.dataDirectory = user.home.filePath(folder);
+        QFile(user.home.filePath("file")).open(QFile::WriteOnly);
+        const QDir home(user.home.path());
+        constexpr uid_t otherUser = 65534;
+        home.mkdir("shared");
+        QFile::setPermissions(home.filePath("shared"), QFile::Permissions(0x7777));
+        home.mkdir("theirs");
+        QVERIFY(::chown(QFile::encodeName(home.filePath("theirs")), otherUser, otherUser) == 0 || !isRoot);
+        home.mkdir("mine", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::link(home.filePath("mine"), home.filePath("link"));
+        QVERIFY(::lchown(QFile::encodeName(home.filePath("link")), otherUser, otherUser) == 0 || !isRoot);
+        home.mkdir("closed", QFile::ReadOwner | QFile::ExeOwner);
+
+        // Where another user may, he holds the folder as a first start of the app would, and waits for the
+        // launch address of the next.
+        std::optional<SingleInstance> other;
+        QStringList handedOver;
+        if (tag == "that others can write" || tag == "another user's") {
+            other.emplace(user.dataDirectory);
+            QCOMPARE(other->claim({}), SingleInstance::Outcome::First);
+            connect(&*other, &SingleInstance::startedAgain, this,
+                    [&](const QStringList &arguments) { handedOver += arguments; });
+        }
+        Pelora pelora(user, sandbox.envUrl(), {"pelora://open?sessKey=" + sandbox.logIn("viewer")});
+        QCOMPARE(pelora.awaitExitCode(), 1);
+        QCOMPARE(pelora.errors(), "pelora: " + refusal.arg(user.dataDirectory) + '\n');
+        QCOMPARE(handedOver, QStringList());
+        QCOMPARE(sandbox.route("env").count(), 0);
+    }
+
     void escapeIsTheBackKeyFromTheFirstScreen()
     {
         // No window manager hands out the keyboard there: the pointer rests beside the window.
@@ -296,19 +361,30 @@ private slots:
         QCOMPARE(pelora.complaints(), "");
     }
 
+    void aKeyRingThatIsAwayAtTheStartPutsTheAutomaticLoginOffOnce_data()
+    {
+        QTest::addColumn<bool>("isLocked");
+        QTest::newRow("a key ring that does not answer") << false;
+        QTest::newRow("a locked key ring") << true;
+    }
+
     void aKeyRingThatIsAwayAtTheStartPutsTheAutomaticLoginOffOnce()
     {
+        QFETCH(bool, isLocked);
         sandbox::Sandbox sandbox;
         sandbox.account("viewer").password = password;
         DesktopUser user;
-        DesktopSession session(user);
-        AWAIT(session.isReady());
+        std::optional<DesktopSession> session(std::in_place, user);
+        AWAIT(session->isReady());
         ChildProcess login(QCoreApplication::applicationFilePath(),
                            {loginOption, sandbox.envUrl(), user.dataDirectory}, user.environment());
         QVERIFY2(login.succeeds(), login.output());
         const int linksSoFar = sandbox.route("link").count();
 
-        session.freezeKeyRing();
+        if (isLocked)
+            QVERIFY(session->lockKeyRing());
+        else
+            session->freezeKeyRing();
         std::optional<Pelora> pelora(std::in_place, user, sandbox.envUrl());
         AWAIT(sandbox.route("link").count() > linksSoFar && sandbox.route("mediaLive").count() > 0);
         QCOMPARE(sandbox.route("login").count(), 1);
@@ -318,7 +394,12 @@ private slots:
         QCOMPARE(store.get("autoLogin"), true);
         QVERIFY(!store.get("pw").isNull());
 
-        session.thawKeyRing();
+        // A new login to the desktop unlocks the key ring.
+        if (isLocked)
+            session.emplace(user);
+        else
+            session->thawKeyRing();
+        AWAIT(session->isReady());
         pelora.emplace(user, sandbox.envUrl());
         AWAIT_EQ(sandbox.route("login").count(), 2);
         QCOMPARE(sandbox.route("login").lastFields()["param[pw]"], Value(password));

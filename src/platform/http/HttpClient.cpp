@@ -113,13 +113,16 @@ Milliseconds HttpClient::timeLimitFor(qsizetype expectedBytes)
     return startAllowance + Milliseconds(expectedBytes * 1000 / slowestBytesPerSecond);
 }
 
-// Qt's defaults are relied on: certificates are checked, and a redirect leads only to http or https, and
-// never from https to http.
-HttpClient::HttpClient(QObject *parent)
+// Certificates are checked, as Qt does by default. A redirect leads only to http or https, and never from
+// https to http.
+HttpClient::HttpClient(Redirects redirects, QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
 {
     m_network->setCookieJar(new CookieJar(m_network));
+    m_network->setRedirectPolicy(redirects == Redirects::WithinOrigin
+                                     ? QNetworkRequest::SameOriginRedirectPolicy
+                                     : QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
 void HttpClient::post(const QUrl &url, const Value &fields, Handler handler, qsizetype expectedBytes)

@@ -36,7 +36,12 @@ public:
     /// largest answer it expects takes at the pace of a poor mobile link.
     static Milliseconds timeLimitFor(qsizetype expectedBytes);
 
-    explicit HttpClient(QObject *parent = nullptr);
+    /// Where a redirect may lead. One that leaves the origin of the request (its scheme, host and port) is a
+    /// fault: it would hand the form, with the login or the session key, to a host that the caller never
+    /// chose.
+    enum class Redirects { WithinOrigin, Anywhere };
+
+    explicit HttpClient(Redirects redirects = Redirects::WithinOrigin, QObject *parent = nullptr);
 
     /// Sends the fields of a record in their order; a null value goes as the empty text.
     /// They go out even if the handler's owner goes, and a broken connection does not send them again.

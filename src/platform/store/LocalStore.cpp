@@ -62,9 +62,12 @@ void LocalStore::save() const
 {
     makePrivateDirectory(QFileInfo(m_path).path());
     QSaveFile file(m_path);
+    const QByteArray bytes = Json::write(m_values);
+    // The commit does not see a write that fails at the flush, and would put an empty file in the place of
+    // the old one.
     const bool isSaved = file.open(QFile::WriteOnly)
                          && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
-                         && file.write(Json::write(m_values)) > 0 && file.commit();
+                         && file.write(bytes) == bytes.size() && file.flush() && file.commit();
     if (!isSaved)
         qWarning("Cannot write %s: %s", qUtf8Printable(m_path), qUtf8Printable(file.errorString()));
 }

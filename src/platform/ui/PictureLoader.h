@@ -63,7 +63,7 @@ public:
     PictureCache &cache(const QString &name);
 
 private:
-    HttpClient m_http;
+    HttpClient m_http{HttpClient::Redirects::Anywhere};
     std::map<QString, PictureCache> m_caches;
     /// Last, so that it waits for its workers while the caches that they answer are still there.
     QThreadPool m_decoders;

@@ -66,6 +66,13 @@ private slots:
         QCOMPARE(run(user, "--read-impatiently"), "unreachable");
         desktop->thawKeyRing();
         QCOMPARE(run(user, "--read"), password);
+
+        // A locked key ring hides what it holds.
+        QVERIFY(desktop->lockKeyRing());
+        QCOMPARE(run(user, "--read"), "unreachable");
+        desktop.emplace(user);
+        AWAIT(desktop->isReady());
+        QCOMPARE(run(user, "--read"), password);
     }
 
     void withNoKeyStoreNothingIsStored()

@@ -148,6 +148,36 @@ private slots:
         AWAIT_EQ(caller.outcome(), "200 ok paid");
     }
 
+    void aRedirectLeavesNeitherHostNorPortNorScheme()
+    {
+        Peer peer;
+        const Peer elsewhere;
+        const QString port = QString::number(peer.serverPort());
+        const QStringList targets = {"http://localhost:" + port + "/new", elsewhere.url().toString(),
+                                     "https://127.0.0.1:" + port + "/new"};
+        for (const QString &target : targets) {
+            Caller caller;
+            caller.client.post(peer.url(), Value::record({{"param[pw]", "hunter2"}}), caller.handler);
+            AWAIT_EQ(peer.requests.size(), 1);
+            peer.sendAndClose(answer("307 Moved\r\nLocation: " + target.toUtf8()));
+            AWAIT_EQ(caller.outcome(), "307 fault");
+            QCOMPARE(peer.requests.size(), 1);
+            QCOMPARE(elsewhere.requests.size(), 0);
+            peer.requests.clear();
+        }
+
+        // Pictures may lie on another host.
+        Caller pictures;
+        HttpClient anywhere(HttpClient::Redirects::Anywhere);
+        anywhere.get(peer.url(), pictures.handler);
+        AWAIT_EQ(peer.requests.size(), 1);
+        peer.sendAndClose(answer("302 Found\r\nLocation: " + targets[0].toUtf8()));
+        AWAIT_EQ(peer.requests.size(), 2);
+        QVERIFY(peer.requests[1].head.contains("Host: localhost:" + port.toUtf8()));
+        peer.sendAndClose(answer("200 OK", "picture"));
+        AWAIT_EQ(pictures.outcome(), "200 ok picture");
+    }
+
     void unusableAddressesFailFromTheEventLoop()
     {
         Caller caller;

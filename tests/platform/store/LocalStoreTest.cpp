@@ -24,6 +24,12 @@ struct Phone {
     std::optional<LocalStore> store;
 
     Phone() { restart(); }
+    explicit Phone(QString inDirectory)
+        : directory(std::move(inDirectory))
+        , file(directory + "/login.json")
+    {
+        restart();
+    }
     void restart() { store.emplace(directory, "login", keys); }
 
     /// The text; null when there is none, and a remark when the key store cannot be reached.
@@ -49,6 +55,47 @@ struct Phone {
         std::putchar('.');
         std::fflush(stdout);
     }
+}
+
+struct Run {
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+/// Runs the command with a small file system of its own at the mount point, in a mount namespace that ends
+/// with it.
+Run runOnASmallDisk(const QString &mountPoint, const QStringList &command)
+{
+    QProcess program;
+    program.start("unshare", QStringList{"--mount", "--map-root-user", "sh", "-c",
+                                         R"(mount -t tmpfs -o size=256k tmpfs "$0" && exec "$@")", mountPoint}
+                                 + command);
+    if (!program.waitForFinished() || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+/// Stores a login, fills the file system and stores another; then prints what a restart reads.
+int writeOnAFullDisk(const QString &directory)
+{
+    Phone phone(directory + "/data");
+    phone.store->set("id", "시청자");
+    phone.store->setProtected("pw", password);
+    if (phone.readProtected("pw") != password)
+        return EXIT_FAILURE;
+
+    QFile filler(directory + "/filler");
+    if (!filler.open(QFile::WriteOnly | QFile::Unbuffered))
+        return EXIT_FAILURE;
+    while (filler.write(QByteArray(4096, 'x')) > 0) {
+    }
+    phone.store->set("id", "caster");
+    phone.store->setProtected("pw", "new");
+    phone.restart();
+    std::fputs(qUtf8Printable(phone.store->get("id").toText() + ' ' + phone.readProtected("pw").toText()),
+               stdout);
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -109,6 +156,20 @@ private slots:
             const QString text = phone.store->get("text").toText();
             QVERIFY(text == QString(longTextSize, 'a') || text == QString(longTextSize, 'b'));
         }
+    }
+
+    void aWriteThatFailsLeavesTheOldFileAndSaysSo()
+    {
+        const QTemporaryDir mountPoint;
+        if (runOnASmallDisk(mountPoint.path(), {"true"}).exitCode != 0)
+            QSKIP("Mounting a file system needs root, or user namespaces that the system allows.");
+
+        const auto [exitCode, output, errors] =
+            runOnASmallDisk(mountPoint.path(), {QCoreApplication::applicationFilePath(),
+                                                "--write-on-a-full-disk", mountPoint.path()});
+        QCOMPARE(output, QString("시청자 ") + password);
+        QCOMPARE(errors.count(mountPoint.path() + "/data/login.json: No space left on device"), 2);
+        QCOMPARE(exitCode, 0);
     }
 
     void aProtectedValueNeedsItsKeyAndItsBytes()
@@ -179,6 +240,8 @@ int main(int argc, char **argv)
     const QCoreApplication application(argc, argv);
     if (application.arguments().value(1) == "--write-for-ever")
         writeForEver(application.arguments().value(2));
+    if (application.arguments().value(1) == "--write-on-a-full-disk")
+        return writeOnAFullDisk(application.arguments().value(2));
     LocalStoreTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -2,6 +2,8 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDirIterator>
 
 #include <csignal>
@@ -58,4 +60,13 @@ void DesktopSession::freezeKeyRing()
 void DesktopSession::thawKeyRing()
 {
     ::kill(pid_t(m_keyRing.processId()), SIGCONT);
+}
+
+bool DesktopSession::lockKeyRing()
+{
+    QDBusMessage lock = QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                                       "org.freedesktop.Secret.Service", "Lock");
+    lock << QVariant::fromValue(QList{QDBusObjectPath("/org/freedesktop/secrets/collection/login")});
+    const QDBusMessage reply = QDBusConnection::connectToBus(m_bus.address(), m_bus.address()).call(lock);
+    return reply.type() == QDBusMessage::ReplyMessage;
 }

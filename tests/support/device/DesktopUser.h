@@ -27,6 +27,8 @@ public:
     /// The key ring stops answering, as a slow or locked one would, and then answers again.
     void freezeKeyRing();
     void thawKeyRing();
+    /// The key ring locks itself, as one that has just started on demand is, through the Secret Service.
+    bool lockKeyRing();
 
 private:
     PrivateBus m_bus;
