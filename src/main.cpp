@@ -22,9 +22,14 @@ struct Options {
     QStringList launchArguments;
 };
 
-[[noreturn]] void fail(const QString &message)
+void tell(const QString &message)
 {
     fprintf(stderr, "pelora: %s\n", qUtf8Printable(message));
+}
+
+[[noreturn]] void fail(const QString &message)
+{
+    tell(message);
     std::exit(EXIT_FAILURE);
 }
 
@@ -89,6 +94,9 @@ int main(int argc, char **argv)
     case SingleInstance::Outcome::First:
         break;
     case SingleInstance::Outcome::HandedOver:
+        tell("Another pelora uses " + options.dataDirectory
+             + " and takes this start over; a second client needs a folder of its own, given with "
+               "--data-dir.");
         return EXIT_SUCCESS;
     case SingleInstance::Outcome::NoAnswer:
         fail("Another pelora uses " + options.dataDirectory + " and does not answer.");

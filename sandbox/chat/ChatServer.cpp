@@ -7,7 +7,7 @@ namespace sandbox {
 
 namespace {
 
-/// They are among the viewers that the channel already counts.
+/// As many as the channel counts, so that the room lists as many viewers as the channel list says.
 void seatSimulatedPeople(ChatRoom &room, Channel &channel)
 {
     const int viewers = channel.viewers;
@@ -15,6 +15,12 @@ void seatSimulatedPeople(ChatRoom &room, Channel &channel)
     if (channel.type != "direct") {
         for (const QString &id : regulars())
             Participant(room, id).join();
+    }
+    for (int number = 1; room.memberIds().size() < viewers; ++number) {
+        const QString id = "watcher" + QString::number(number);
+        if (!room.world().findAccount(id))
+            room.world().addAccount({.id = id, .nick = "시청자" + QString::number(number)});
+        Participant(room, id).join();
     }
     channel.viewers = std::max(viewers, int(room.memberIds().size()));
 }

@@ -47,6 +47,11 @@ bool UpdateCheck::passes(const HttpResponse &response)
 {
     const QString noInternet = "인터넷이 연결되어 있지 않습니다.";
     const Value answer = URLManager::parsingJSON(response.body);
+    if (response.isTransportFault) {
+        // The alert cannot tell a mistyped address from a lost connection.
+        qWarning("No environment from %s: %s", qUtf8Printable(URLManager::ENV_SERVER_URL),
+                 qUtf8Printable(response.error));
+    }
     if (APIService::isOffline(response)) {
         tellAndClose(noInternet);
     } else if (response.isTransportFault) {

@@ -203,6 +203,8 @@ struct Fault {
     void (*arrange)(sandbox::Route &);
     /// The answer takes longer than the app may wait for it.
     bool isEndless = false;
+    /// The answer has an error status, or never ends.
+    bool failsTransfer = isEndless;
 };
 
 const Fault faults[] = {
@@ -221,7 +223,8 @@ const Fault faults[] = {
                  body.insert(text + 3, '\xFF');
          });
      }},
-    {"HTTP error", [](sandbox::Route &route) { route.answerAll({.body = "{}", .status = 500}); }},
+    {"HTTP error", [](sandbox::Route &route) { route.answerAll({.body = "{}", .status = 500}); }, false,
+     true},
     {"late", [](sandbox::Route &route) { route.hold(); }},
     {"trickling", [](sandbox::Route &route) { route.trickleAll(); }, true},
     {"hanging", [](sandbox::Route &route) { route.hold(); }, true},
@@ -299,6 +302,10 @@ private slots:
 
         sandbox::Route &route = app.sandbox.route(flow->route);
         const int earlierRequests = route.count();
+        if (qstrcmp(flow->route, "env") == 0 && fault->failsTransfer)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^No environment from "
+                                                    + QRegularExpression::escape(app.sandbox.envUrl())));
         fault->arrange(route);
         flow->act(app);
         AWAIT(route.count() > earlierRequests);

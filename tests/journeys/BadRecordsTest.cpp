@@ -280,6 +280,8 @@ private slots:
         Ordeal app(TestApp::Display::Window);
         app.begin("viewer");
         app.sandbox.channel(Live::free).viewerLimit = 2 * crowd;
+        // Those who stay are too few for the count to be raised.
+        app.sandbox.channel(Live::free).viewers = 0;
         app.sandbox.joinCrowd(Live::free, crowd);
         app.watch(Live::free);
         app.finger().tap("viewCnt");

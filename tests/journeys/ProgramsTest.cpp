@@ -65,7 +65,31 @@ struct Run : ChildProcess {
     {
         return waitUntil([this] { return output().contains("Escape is the back key"); }, patienceMs);
     }
+
+    /// The app that it runs, once that runs.
+    qint64 appId() const
+    {
+        QFile children(QString("/proc/%1/task/%1/children").arg(id()));
+        if (!children.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray &child : children.readAll().split(' ')) {
+            if (QFile comm("/proc/" + child + "/comm");
+                comm.open(QIODevice::ReadOnly) && comm.readAll() == "pelora\n")
+                return child.toLongLong();
+        }
+        return 0;
+    }
 };
+
+/// Neither ended nor a zombie.
+bool runs(qint64 processId)
+{
+    QFile status(QString("/proc/%1/stat").arg(processId));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = status.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
+}
 
 quint16 freePort()
 {
@@ -192,6 +216,15 @@ private slots:
         QVERIFY(rival.errors().contains("cannot listen on port"));
     }
 
+    void anEnvironmentAddressThatCannotBeReachedIsNamed()
+    {
+        const DesktopUser user;
+        const QString envUrl = QString("http://127.0.0.1:%1/").arg(freePort());
+        Pelora pelora(user, envUrl);
+        AWAIT(pelora.errors().contains('\n'));
+        QCOMPARE(pelora.complaints(), "No environment from " + envUrl + "env/: Connection refused\n");
+    }
+
     void aSecondStartHandsItsLaunchAddressToTheFirst()
     {
         sandbox::Sandbox sandbox;
@@ -205,7 +238,11 @@ private slots:
         AWAIT_EQ(sandbox.route("info").lastFields()["sessKey"], Value(key));
         QCOMPARE(sandbox.route("env").count(), 1);
         QVERIFY(first.isRunning());
-        QCOMPARE(first.complaints() + second.complaints(), "");
+        QCOMPARE(first.complaints(), "");
+        QCOMPARE(second.complaints(),
+                 "pelora: Another pelora uses " + user.dataDirectory
+                     + " and takes this start over; a second client needs a folder of its "
+                       "own, given with --data-dir.\n");
         QVERIFY(!user.hasOnDisk(key.toUtf8()));
     }
 
@@ -296,9 +333,15 @@ private slots:
         Run first(user, port);
         QVERIFY2(first.awaitApp(), first.output() + first.errors());
         QVERIFY(first.output().contains("Started a sandbox at http://127.0.0.1:" + QByteArray::number(port)));
+        // The build that runs the tests is up to date.
+        QVERIFY2(!first.output().contains("Building"), first.output());
+        QVERIFY(first.output().contains("Log in as caster to broadcast, and as viewer in a second client"));
         Run second(user, port, {"--data-dir", user.home.filePath("second")});
         QVERIFY2(second.awaitApp(), second.output() + second.errors());
         QVERIFY(second.output().contains("Using the sandbox that answers"));
+        Run again(user, port);
+        QVERIFY(again.succeeds());
+        QVERIFY2(again.errors().contains("a folder of its own, given with --data-dir"), again.errors());
 
         first.stop();
         QVERIFY(answers(port));
@@ -310,9 +353,16 @@ private slots:
         second.stop();
         AWAIT(!answers(port));
 
-        Run afresh(user, port);
-        QVERIFY2(afresh.awaitApp(), afresh.output() + afresh.errors());
-        QVERIFY(afresh.output().contains("Started a sandbox"));
+        std::optional<Run> afresh(std::in_place, user, port);
+        QVERIFY2(afresh->awaitApp(), afresh->output() + afresh->errors());
+        QVERIFY(afresh->output().contains("Started a sandbox"));
+        qint64 app = 0;
+        AWAIT((app = afresh->appId()) != 0);
+
+        // Killed, the script cannot end its app; the test does.
+        afresh.reset();
+        AWAIT(!runs(app));
+        AWAIT(!answers(port));
     }
 
     void scriptsRunLeavesASandboxThatItDidNotStart()

@@ -174,6 +174,18 @@ private slots:
         QCOMPARE(app.sandbox.mediaServer().rtmp().peers().size(), 1);
     }
 
+    void theRoomCountsAsManyAsItsRow()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        finger.await("243/500");
+        enter(app, Live::second);
+        // With the user.
+        finger.await("244/500");
+        finger.tap("방송목록");
+        finger.await("244/500");
+    }
+
     void anEntryIsAnsweredWhereverTheUserHasGone()
     {
         RoomApp app("viewer", TestApp::Display::Window);

@@ -74,6 +74,10 @@ private slots:
         QFETCH(QString, alert);
         TestApp app;
         app.sandbox.route("env").answerAll(answer);
+        if (answer.delivery == Answer::Delivery::None || answer.status != 200)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^No environment from "
+                                                    + QRegularExpression::escape(app.sandbox.envUrl())));
         app.launch();
 
         app.answer(alert);

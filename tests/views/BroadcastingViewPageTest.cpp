@@ -229,6 +229,7 @@ private slots:
     {
         RoomApp app("viewer");
         app.clock.setMode(TestClock::Mode::Frozen);
+        app.sandbox.channel(Live::free).viewers = 0;
         app.openChannel(Live::free);
         app.awaitChat();
         app.sandbox.joinCrowd(Live::free, 30 - app.chatRoom().memberIds().size());

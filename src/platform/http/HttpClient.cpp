@@ -55,6 +55,16 @@ private:
 
     bool isOversized() const { return m_body.size() > HttpClient::maxBodyBytes; }
 
+    QString error() const
+    {
+        // Either ends in an abort, which the reply reports only as that.
+        if (m_hasTimedOut)
+            return "no answer in time";
+        if (isOversized())
+            return "the answer is too large";
+        return m_reply->error() == QNetworkReply::NoError ? QString() : m_reply->errorString();
+    }
+
     void finish()
     {
         m_silence.stop();
@@ -65,6 +75,7 @@ private:
             .body = isOversized() ? QByteArray() : m_body,
             .isTransportFault = isOversized() || m_reply->error() != QNetworkReply::NoError,
             .hasTimedOut = m_hasTimedOut,
+            .error = error(),
         };
         // The handler may destroy the client, and this object with it.
         std::exchange(m_handler, {})(response);

@@ -17,6 +17,8 @@ struct HttpResponse {
     bool isTransportFault = false;
     /// Given up after 30 s of silence or at the overall limit: the server took the request and then hung.
     bool hasTimedOut = false;
+    /// What went wrong, in words for a log; empty when nothing did.
+    QString error;
 };
 
 /// Form posts and plain gets over http and https. Cookies are kept for as long as the client lives.

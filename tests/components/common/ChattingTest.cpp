@@ -274,8 +274,8 @@ private slots:
         int announced = 0;
         connect(&visit.chat, &Chatting::send_obj,
                 [&](const DataObjectEvent<Audience> &event) { announced = event.obj.viewPeople->count(); });
-        for (const QString &id : regulars()) {
-            if (id != "mintcho")
+        for (const QString &id : visit.room().memberIds()) {
+            if (id != "mintcho" && id != visit.room().casterId())
                 visit.room().unseat(id);
         }
         const Value casterRecord = visit.room().member("haneul");
@@ -301,8 +301,10 @@ private slots:
     {
         ChatVisit visit;
         visit.app.sandbox.joinCrowd(visit.code, 5000);
+        const qsizetype seated = visit.room().memberIds().size();
+        QVERIFY(seated > 5000);
         visit.enter();
-        QCOMPARE(visit.chat.userListArr()->count(), 5002 + regulars().size());
+        QCOMPARE(visit.chat.userListArr()->count(), seated + 1);
         QCOMPARE(visit.chat.userListArr()->last()["id"], "viewer");
     }
 

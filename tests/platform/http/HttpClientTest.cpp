@@ -68,7 +68,7 @@ struct Caller : QObject {
     QString outcome() const
     {
         QStringList texts;
-        for (const auto &[status, body, isFault, hasTimedOut] : responses) {
+        for (const auto &[status, body, isFault, hasTimedOut, error] : responses) {
             texts << QString("%1 %2 %3 %4")
                          .arg(status)
                          .arg(isFault ? "fault" : "ok", QString(body), hasTimedOut ? "timed out" : "")

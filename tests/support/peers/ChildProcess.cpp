@@ -4,21 +4,28 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 ChildProcess::ChildProcess(const QString &program, const QStringList &arguments,
                            const QProcessEnvironment &environment)
 {
-    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // A group of its own holds what a script starts in the background as well.
+    m_process.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
     m_process.setProcessEnvironment(environment);
     m_process.setStandardInputFile(QProcess::nullDevice());
     m_process.start(program, arguments);
     if (!m_process.waitForStarted())
         qFatal("Cannot start %s; scripts/setup installs it", qUtf8Printable(program));
+    m_group = pid_t(m_process.processId());
 }
 
 ChildProcess::~ChildProcess()
 {
-    m_process.kill();
+    // The whole group: what a script runs in the background outlives the script when that is killed.
+    ::kill(-m_group, SIGKILL);
     m_process.waitForFinished();
 }
 

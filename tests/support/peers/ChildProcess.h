@@ -2,7 +2,10 @@
 
 #include <QProcess>
 
-/// A program that a test starts. It ends with this object, and with the test should that crash.
+#include <sys/types.h>
+
+/// A program that a test starts. It ends with this object, and so does all that it started and left in its
+/// process group; the program itself ends with the test also should that crash.
 class ChildProcess
 {
 public:
@@ -28,6 +31,7 @@ public:
 
 private:
     QProcess m_process;
+    pid_t m_group = 0;
     QByteArray m_output;
     QByteArray m_errors;
 };
