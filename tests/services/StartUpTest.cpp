@@ -31,15 +31,19 @@ private slots:
         app.storeLogin("viewer", "비 &+");
         app.start();
 
+        // The guest's key of the version answer goes until the login brings one of its own.
+        const QString guestKey = sandbox::sessionKeyOf(app.sandbox.route("login").requests().back());
+        QVERIFY(guestKey != URLManager::sessionKey());
+        const QByteArray guest = "sessKey=" + guestKey.toUtf8();
         const QByteArray key = "sessKey=" + URLManager::sessionKey().toUtf8();
         const QByteArray device = "device[type]=android&device[version]=9.1&device[token]=";
-        const QByteArray common = key + '&' + device + "to%3Aken%2B1";
+        const QByteArray token = "to%3Aken%2B1";
         const std::pair<QString, QByteArray> requests[] = {
             {"env", device + "&auid=kr.test"},
             {"eventRanking", ""},
-            {"denied", key + '&' + device},
-            {"login", common + "&param[id]=viewer&param[pw]=%EB%B9%84%20%26%2B"},
-            {"link", common + "&auid=kr.test"},
+            {"denied", guest + '&' + device},
+            {"login", guest + '&' + device + token + "&param[id]=viewer&param[pw]=%EB%B9%84%20%26%2B"},
+            {"link", key + '&' + device + token + "&auid=kr.test"},
             {"setAppToken", "none"},
         };
         for (const auto &request : requests)
