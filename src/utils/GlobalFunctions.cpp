@@ -122,7 +122,9 @@ void GlobalFunctions::requestLinkAPI(Callback<> ended)
 void GlobalFunctions::acceptLogin(const Value &answer)
 {
     URLManager::storeUser(answer["data"]);
-    AppService::setLogin({}, URLManager::login_data["id"].toText(), answer["sessKey"].toText());
+    // A connection that is yet to succeed announces him when it does.
+    if (AppService::getApp().isConnected())
+        AppService::setLogin({}, URLManager::login_data["id"].toText(), answer["sessKey"].toText());
 }
 
 void GlobalFunctions::setLinkURL()
