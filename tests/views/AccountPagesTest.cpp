@@ -382,6 +382,29 @@ private slots:
         QCOMPARE(URLManager::login_data["id"], "viewer");
     }
 
+    void aUserAnswerOfAnEndedSessionTellsTheNextOneNothing()
+    {
+        TestApp app;
+        app.startAs("viewer");
+        sandbox::Route &info = app.sandbox.route("info");
+        info.hold();
+        info.refuseNext("로그인 후 이용해 주세요.", "needLogin");
+        SettingPage *settings = openSettings(app);
+        AWAIT_EQ(info.heldCount(), 1);
+        settings->header()->logoutClick();
+        app.answer(logoutQuestion);
+        submitLogin(app);
+        AWAIT(URLManager::isLoggedIn());
+        const QString key = URLManager::sessionKey();
+
+        info.release();
+        app.sandbox.account("viewer").nick = "새 별명";
+        openSettings(app);
+        AWAIT_EQ(URLManager::login_data["nick"], "새 별명");
+        QCOMPARE(app.alert(), "");
+        QCOMPARE(URLManager::sessionKey(), key);
+    }
+
     void guestCannotSaveButOpensTheWebPages()
     {
         TestApp app;
