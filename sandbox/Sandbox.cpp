@@ -62,9 +62,7 @@ void Sandbox::addChannels(int count)
 
 QString Sandbox::logIn(const QString &id)
 {
-    Session &session = m_world.session({});
-    session.user = &account(id);
-    return session.key;
+    return m_world.logIn(account(id)).key;
 }
 
 } // namespace sandbox

@@ -48,8 +48,11 @@ Answer answerApiRequest(World &world, const ApiRoute &route, const Request &requ
 {
     Session &session = world.session(sessionKeyOf(request));
     const bool isAllowed = route.access == Anyone || session.user;
-    const Value envelope = isAllowed ? route.handler({world, session, request.fields}) : needLogin();
-    return {.body = Json::write(envelope.with({{"sessKey", session.key}})), .cookie = session.key};
+    Value envelope = isAllowed ? route.handler({world, session, request.fields}) : needLogin();
+    // A login answers with the key of the session that it has started.
+    if (!envelope.contains("sessKey"))
+        envelope.set("sessKey", session.key);
+    return {.body = Json::write(envelope), .cookie = envelope["sessKey"].toText()};
 }
 
 QString labelOf(const Request &request)

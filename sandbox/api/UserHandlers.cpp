@@ -46,8 +46,8 @@ Value login(const ApiCall &call)
     Account *account = call.world.findAccount(call.param("id").toText());
     if (!account || call.param("pw") != account->password)
         return refusal("아이디 또는 비밀번호가 일치하지 않습니다.");
-    call.session.user = account;
-    return info(call);
+    const Session &session = call.world.logIn(*account);
+    return success({{"data", wire::user(call.world, *account)}, {"sessKey", session.key}});
 }
 
 Value logout(const ApiCall &call)

@@ -51,6 +51,23 @@ Session &World::session(const QString &key)
     return m_sessions[newKey] = {.key = newKey};
 }
 
+Session &World::logIn(Account &user)
+{
+    Session &session = this->session({});
+    session.user = &user;
+    return session;
+}
+
+QStringList World::sessionKeysOf(const QString &id) const
+{
+    QStringList keys;
+    for (const auto &[key, session] : m_sessions) {
+        if (session.user && session.user->id == id)
+            keys << key;
+    }
+    return keys;
+}
+
 const Account *World::userOf(const std::vector<Value> &credentials) const
 {
     const auto found = credentials.size() < 2 ? m_sessions.end() : m_sessions.find(credentials[1].toText());

@@ -23,7 +23,8 @@ struct Addresses {
     QString media;
 };
 
-/// One run of a client. It keeps its key through logins and logouts, so answers may overtake each other.
+/// One run of a client, from a guest's first request or from a login, which always starts a session of its
+/// own. A logout keeps the key, whose session goes on as a guest's.
 struct Session {
     QString key;
     /// Null for a guest.
@@ -63,6 +64,10 @@ public:
 
     /// The session with that key, or else a new one for a guest.
     Session &session(const QString &key);
+    /// A new session, with a key of its own, in which that user is logged in.
+    Session &logIn(Account &user);
+    /// The keys of the sessions in which that user is logged in.
+    QStringList sessionKeysOf(const QString &id) const;
     /// The user whom arguments that open with a login id and its session key prove, if any.
     const Account *userOf(const std::vector<Value> &credentials) const;
 

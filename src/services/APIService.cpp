@@ -6,6 +6,8 @@
 #include "utils/SharedObj.h"
 #include "utils/URLManager.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 constexpr int httpOk = 200;
@@ -52,9 +54,12 @@ void APIService::send(const QString &label, const Value &value, Handler resultFu
     const QString address = URLManager::webServerURL(label);
     if (address.isNull())
         return;
-    const auto onResponse = [resultFunction, faultFunction](const HttpResponse &response) {
-        if (!response.isTransportFault)
+    const auto onResponse = [resultFunction, faultFunction,
+                             askedIn = URLManager::sessionNumber](const HttpResponse &response) {
+        if (!response.isTransportFault) {
+            const QScopedValueRollback answering(URLManager::answeredSession, std::optional(askedIn));
             return resultFunction(URLManager::parsingJSON(response.body));
+        }
         faultFunction(faultRecord(ServiceFault::BadConnection));
         dbServerConnectChk();
     };
@@ -67,19 +72,23 @@ bool APIService::isOffline(const HttpResponse &response)
 }
 
 void APIService::sendWithSpinner(const QString &message, const QString &label, const Value &value,
-                                 Handler resultFunction)
+                                 Handler resultFunction, QObject *waiter)
 {
     // Before the environment is known nothing is sent, so nothing would end the wait.
     if (URLManager::webServerURL(label).isNull())
         return;
     QObject *owner = resultFunction.owner();
-    const auto onAnswer = [owner, resultFunction](const Value &answer) {
-        SharedObj::nativeProDigEnd(owner);
+    const QPointer<QObject> waiting = waiter ? waiter : owner;
+    const auto endWait = [waiting] {
+        if (waiting)
+            SharedObj::nativeProDigEnd(waiting);
+    };
+    const auto onAnswer = [endWait, resultFunction](const Value &answer) {
+        endWait();
         resultFunction(answer);
     };
-    SharedObj::nativeProDigStart(message, owner);
-    send(label, value, {owner, onAnswer},
-         {owner, [owner](const Value &) { SharedObj::nativeProDigEnd(owner); }});
+    SharedObj::nativeProDigStart(message, waiting);
+    send(label, value, {owner, onAnswer}, {owner, [endWait](const Value &) { endWait(); }});
 }
 
 void APIService::dbServerConnectChk(Handler inService)

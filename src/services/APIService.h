@@ -14,9 +14,10 @@ struct APIService {
     /// `faultFunction` runs in its place, and the server check follows.
     static void send(const QString &label, const Value &value = {}, Handler resultFunction = {},
                      Handler faultFunction = {});
-    /// Sends while the spinner shows that message: until the request ends, or the handler's owner goes.
+    /// Sends while the spinner shows that message: until the request ends, or the waiter goes. The waiter is
+    /// the handler's owner unless another is named.
     static void sendWithSpinner(const QString &message, const QString &label, const Value &value,
-                                Handler resultFunction);
+                                Handler resultFunction, QObject *waiter = nullptr);
     static bool isSuccess(const Value &answer) { return answer["successYN"] == "Y"; }
     /// No HTTP answer came, and not because a server that took the request hung while the network is up.
     static bool isOffline(const HttpResponse &response);

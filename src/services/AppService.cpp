@@ -80,8 +80,14 @@ void AppService::reset()
 
 AppConnection &AppService::getApp()
 {
-    if (!appNc)
-        appNc = std::make_unique<AppConnection>();
+    if (appNc)
+        return *appNc;
+    appNc = std::make_unique<AppConnection>();
+    // The server forgets who was there with each connection that it loses.
+    QObject::connect(appNc.get(), &AppConnection::appNcSuccess, appNc.get(), [] {
+        if (URLManager::isLoggedIn())
+            setLogin({}, URLManager::login_data["id"].toText(), URLManager::sessionKey());
+    });
     return *appNc;
 }
 

@@ -1,6 +1,7 @@
 #include "services/AutoLogin.h"
 
 #include "services/APIService.h"
+#include "services/Login.h"
 #include "services/Shell.h"
 #include "utils/Alerts.h"
 #include "utils/GlobalFunctions.h"
@@ -52,12 +53,21 @@ void AutoLogin::logIn(KeyStore::Outcome outcome, const QString &password)
     };
     const Value fields =
         GlobalFunctions::returnCommonParams().with({{"param[id]", store.get("id")}, {"param[pw]", password}});
-    APIService::send("login", fields, {this, &AutoLogin::loginResultHandler}, {this, onFault});
+    const auto onAnswer = [this, askedIn = URLManager::sessionNumber](const Value &answer) {
+        loginResultHandler(answer, askedIn);
+    };
+    APIService::send("login", fields, {this, onAnswer}, {this, onFault});
 }
 
-void AutoLogin::loginResultHandler(const Value &answer)
+void AutoLogin::loginResultHandler(const Value &answer, int askedIn)
 {
     SharedObj::nativeProDigEnd(this);
+    // A session that has come meanwhile, from a launch address or a login by hand, stays.
+    if (askedIn != URLManager::sessionNumber) {
+        Login::endUntaken(answer);
+        emit Shell::current().autoLoginComp();
+        return requestLinks();
+    }
     if (!URLManager::storeAnswer(answer)) {
         Alerts::tell(Texts::noAnswer, {this, GlobalFunctions::appClose});
         emit ended();

@@ -20,7 +20,7 @@ signals:
 
 private:
     void logIn(KeyStore::Outcome outcome, const QString &password);
-    void loginResultHandler(const Value &answer);
+    void loginResultHandler(const Value &answer, int askedIn);
     void requestLinks();
 
     /// Refused, or put off because the key store cannot be reached: the user goes on as a guest.

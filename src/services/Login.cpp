@@ -28,7 +28,10 @@ void renewEnvironmentAndLinks()
 
 void Login::logIn(const Form &form, Callback<> granted)
 {
-    const auto onAnswer = [form, granted](const Value &answer) {
+    const QPointer<QObject> page = granted.owner();
+    const auto onAnswer = [form, granted, page, askedIn = URLManager::sessionNumber](const Value &answer) {
+        if (!page || askedIn != URLManager::sessionNumber)
+            return endUntaken(answer);
         if (!URLManager::storeAnswer(answer))
             return;
         if (!APIService::isSuccess(answer))
@@ -40,18 +43,29 @@ void Login::logIn(const Form &form, Callback<> granted)
     };
     const Value fields = GlobalFunctions::returnCommonParams().with(
         {{"param[id]", form.loginId}, {"param[pw]", form.loginPw}});
-    APIService::sendWithSpinner(Texts::loggingIn, "login", fields, {granted.owner(), onAnswer});
+    APIService::sendWithSpinner(Texts::loggingIn, "login", fields, {Shell::owner(), onAnswer}, page);
 }
 
 // The session ends here whatever the answer, which may never come: no later request or web link carries its
-// key, in a field or in a cookie.
+// key, in a field or in a cookie. The answer belongs to the session that follows, whose key it may bring.
 void Login::logOut(APIService::Handler answered)
 {
-    APIService::send("logout", GlobalFunctions::returnCommonParams(), std::move(answered));
+    const Value fields = GlobalFunctions::returnCommonParams();
     if (URLManager::isLoggedIn())
         AppService::setLogout({}, URLManager::login_data["id"].toText());
     URLManager::login_data = nullptr;
     URLManager::endSession();
+    APIService::send("logout", fields, std::move(answered));
     APIService::http().forgetCookies();
     GlobalFunctions::setLinkURL();
+}
+
+void Login::endUntaken(const Value &answer)
+{
+    const QString key = answer["sessKey"].toText();
+    if (!APIService::isSuccess(answer) || key.isEmpty())
+        return;
+    URLManager::endedSessionKeys.insert(key);
+    // A cookie that the answer has left names, once this is done, a guest.
+    APIService::send("logout", GlobalFunctions::returnCommonParams().with({{"sessKey", key}}));
 }

@@ -110,12 +110,23 @@ void StartUp::launchHandler(const QStringList &arguments)
     }
 }
 
+// The key replaces the one in use only once the service has named its user: a key that it refuses ends no
+// session.
 void StartUp::takeSessionKey(const QString &key)
 {
-    if (URLManager::common_data.isNull()) {
+    if (URLManager::version_data.isNull()) {
         m_waitingSessionKey = key;
         return;
     }
-    URLManager::common_data.set("sessKey", key);
-    GlobalFunctions::requestUserInfoAPI();
+    const auto onAnswer = [key](const Value &answer) {
+        if (answer.isNull())
+            return;
+        if (!APIService::isSuccess(answer))
+            return Alerts::tellMessage(answer);
+        URLManager::takeSession(answer.with({{"sessKey", key}}));
+        URLManager::storeUser(answer["data"]);
+        GlobalFunctions::setLinkURL();
+    };
+    APIService::send("info", GlobalFunctions::returnCommonParams().with({{"sessKey", key}}),
+                     {this, onAnswer});
 }

@@ -33,6 +33,6 @@ private:
     Step m_step = Step::VersionCheck;
     AutoLogin m_autoLogin;
     PushRegistration m_push{m_autoLogin};
-    /// A key from a launch that came before there was an answer to put it in.
+    /// A key from a launch that came before the service's addresses were known.
     std::optional<QString> m_waitingSessionKey;
 };

@@ -27,6 +27,7 @@ bool isNewer(const QString &version, const QString &than)
 
 UpdateCheck::UpdateCheck(QObject *parent)
     : QObject(parent)
+    , m_askedIn(URLManager::sessionNumber)
 {
     const Device::Descriptor descriptor = Device::current().descriptor();
     GlobalVars::DEVICE_VERSION = descriptor.versionNumber;
@@ -62,7 +63,7 @@ bool UpdateCheck::passes(const HttpResponse &response)
     } else if (!APIService::isSuccess(answer)) {
         tellAndClose(answer["successYN"] == "N" ? Alerts::messageOf(answer) : noInternet);
     } else {
-        URLManager::storeAnswer(answer);
+        URLManager::storeAnswer(answer, m_askedIn);
         URLManager::version_data = answer["data"];
         URLManager::sort_data = answer["data"]["sortType"];
         lastVersion = answer["data"]["version"].toText();

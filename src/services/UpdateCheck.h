@@ -22,4 +22,7 @@ signals:
 private:
     bool passes(const HttpResponse &response);
     void offerUpdate();
+
+    /// The session in which the check is sent.
+    const int m_askedIn;
 };

@@ -96,9 +96,10 @@ Value GlobalFunctions::returnCommonParams()
 
 void GlobalFunctions::requestUserInfoAPI()
 {
-    const auto onAnswer = [askerId = URLManager::login_data["id"]](const Value &answer) {
-        // An answer that a logout has overtaken must not log its user in again.
-        if (askerId.isNull() || askerId == URLManager::login_data["id"])
+    const auto onAnswer = [askedIn = URLManager::sessionNumber](const Value &answer) {
+        // An answer that a logout or a login has overtaken speaks of a session that has gone: it must not log
+        // its user in again, nor tell the user of the new one that he is not logged in.
+        if (askedIn == URLManager::sessionNumber)
             requestUserInfoAPIHandler(answer);
     };
     APIService::send("info", returnCommonParams(), {Shell::owner(), onAnswer});
@@ -122,7 +123,9 @@ void GlobalFunctions::requestLinkAPI(Callback<> ended)
 void GlobalFunctions::acceptLogin(const Value &answer)
 {
     URLManager::storeUser(answer["data"]);
-    AppService::setLogin({}, URLManager::login_data["id"].toText(), answer["sessKey"].toText());
+    // A connection that is yet to succeed announces him when it does.
+    if (AppService::getApp().isConnected())
+        AppService::setLogin({}, URLManager::login_data["id"].toText(), answer["sessKey"].toText());
 }
 
 void GlobalFunctions::setLinkURL()

@@ -55,21 +55,39 @@ void URLManager::reset(const QString &envUrl)
         *slot = nullptr;
     channel_now_data = nullptr;
     endedSessionKeys.clear();
+    answeredSession.reset();
+}
+
+bool URLManager::storeAnswer(const Value &answer)
+{
+    return storeAnswer(answer, answeredSession.value_or(sessionNumber));
 }
 
 // A login brings a key with its answer, and a logout ends one. Any other answer keeps the key in use unless
 // it carries a new one, and a key that any logout has ended counts as none: it may come with an answer that
-// was on its way.
-bool URLManager::storeAnswer(const Value &answer)
+// was on its way. So does the key of an answer that was asked for before a login or a logout: it is the key
+// of a session that is no longer the one in use.
+bool URLManager::storeAnswer(const Value &answer, int askedIn)
 {
     if (answer.isNull())
         return false;
     const QString key = answer["sessKey"].toText();
-    const bool bringsKey = !key.isEmpty() && !endedSessionKeys.contains(key);
-    // What is not a record has no fields to read, and none to keep the key in.
-    const Value envelope = answer.isRecord() ? answer : Value::record();
-    common_data = bringsKey ? answer : envelope.with({{"sessKey", common_data["sessKey"]}});
+    const bool bringsKey = !key.isEmpty() && !endedSessionKeys.contains(key) && askedIn == sessionNumber;
+    if (!bringsKey) {
+        // What is not a record has no fields to read, and none to keep the key in.
+        const Value envelope = answer.isRecord() ? answer : Value::record();
+        common_data = envelope.with({{"sessKey", common_data["sessKey"]}});
+        return true;
+    }
+    takeSession(answer);
     return true;
+}
+
+void URLManager::takeSession(const Value &answer)
+{
+    if (answer["sessKey"].toText() != sessionKey())
+        ++sessionNumber;
+    common_data = answer;
 }
 
 void URLManager::endSession()
@@ -77,6 +95,7 @@ void URLManager::endSession()
     if (const QString key = sessionKey(); !key.isEmpty())
         endedSessionKeys.insert(key);
     common_data = nullptr;
+    ++sessionNumber;
 }
 
 void URLManager::storeUser(const Value &user)

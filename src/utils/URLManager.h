@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 /// The service's addresses, and the data slots: each holds the last answer or record of its kind, or null.
 struct URLManager {
     /// The endpoint of the version check and the server check.
@@ -36,12 +38,21 @@ struct URLManager {
 
     /// The keys of the sessions that logouts have ended: an answer to any of them may still be on its way.
     static inline QSet<QString> endedSessionKeys;
+    /// Counts the changes of the session key in use, so that an answer can tell whether its session is still
+    /// the one in use.
+    static inline int sessionNumber = 0;
+    /// While an API answer is handled: the session number when its request went out.
+    static inline std::optional<int> answeredSession;
 
     static void reset(const QString &envUrl);
 
     /// Makes an answer `common_data`, with the session key in use if it carries none of its own. False, and
-    /// nothing changes, when none came.
+    /// nothing changes, when none came. An answer whose request went out in a session that has changed since
+    /// keeps the key in use too.
     static bool storeAnswer(const Value &answer);
+    static bool storeAnswer(const Value &answer, int askedIn);
+    /// Makes an answer `common_data`, and its key the one in use, in whatever session it was asked for.
+    static void takeSession(const Value &answer);
     /// A logout: no later request carries the session key, and no answer brings it back.
     static void endSession();
     /// Makes a user record the logged-in user, with his bookmarks.

@@ -4,6 +4,7 @@
 #include "utils/URLManager.h"
 
 #include <QDirIterator>
+#include <QUrlQuery>
 
 namespace {
 
@@ -184,6 +185,53 @@ private slots:
         QVERIFY(keyInUse != firstKey && keyInUse != secondKey);
         QVERIFY(request.cookie != firstKey && request.cookie != secondKey);
         QVERIFY(!URLManager::link_data["userInfo"].toText().contains(firstKey));
+    }
+
+    void aLoginLeftWhileItWaitsLeavesNobodyLoggedIn_data()
+    {
+        QTest::addColumn<QString>("nextUser");
+        QTest::newRow("left") << "";
+        QTest::newRow("another login meanwhile") << "caster";
+    }
+
+    void aLoginLeftWhileItWaitsLeavesNobodyLoggedIn()
+    {
+        QFETCH(QString, nextUser);
+        TestApp app(TestApp::Display::Window);
+        app.start();
+        Finger finger = app.finger();
+        sandbox::Route &login = app.sandbox.route("login");
+        const auto logIn = [&](const QString &id) {
+            finger.tap("loginPrompt");
+            finger.fill("userId", id);
+            finger.fill("userPw", "sandbox");
+            finger.tap("loginButton");
+        };
+        login.hold();
+        finger.tap("설정");
+        logIn("viewer");
+        AWAIT_EQ(login.heldCount(), 1);
+        app.pressBack();
+        finger.await("loginPrompt");
+        if (!nextUser.isEmpty()) {
+            logIn(nextUser);
+            AWAIT_EQ(login.heldCount(), 2);
+            login.releaseOne(1);
+            finger.await("logoutButton");
+        }
+
+        login.release();
+        AWAIT(app.sandbox.world().sessionKeysOf("viewer").isEmpty());
+        settle();
+        QCOMPARE(URLManager::login_data["id"].toText(), nextUser);
+        QCOMPARE(app.sandbox.world().sessionKeysOf(nextUser),
+                 nextUser.isEmpty() ? QStringList{} : QStringList{URLManager::sessionKey()});
+        app.screenshot(nextUser.isEmpty() ? "settings-after-a-login-left"
+                                          : "settings-after-a-login-left-for-another");
+        finger.tap("마이펠로라");
+        const QString key = QUrlQuery(app.device.openedUrls.value(0)).queryItemValue("sessKey");
+        const sandbox::Account *user = app.sandbox.world().session(key).user;
+        QCOMPARE(user ? user->id : QString(), nextUser);
     }
 
     void viewerGoesThroughTheMenuToAStoreAndLogsOut()

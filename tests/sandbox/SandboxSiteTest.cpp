@@ -60,12 +60,14 @@ class SandboxSiteTest : public QObject
     Q_OBJECT
 
 private slots:
-    void aSessionKeepsItsKeyAndIsKnownByItsCookie()
+    void aLoginStartsASessionOfItsOwnThatIsKnownByItsCookie()
     {
         Visitor visitor;
-        const Value key = visitor.ask("/event/ranking")["sessKey"];
+        const Value guestKey = visitor.ask("/event/ranking")["sessKey"];
         QCOMPARE(visitor.ask("/user/repository", {{"action", "read"}})["successYN"], "N");
-        QCOMPARE(visitor.logIn("caster")["sessKey"], key);
+        const Value key = visitor.logIn("caster")["sessKey"];
+        QVERIFY(!key.toText().isEmpty() && key != guestKey);
+        QCOMPARE(visitor.ask("/user/info/")["sessKey"], key);
 
         visitor.ask("/user/repository",
                     {{"action", "write"}, {"set][title", "1+1 & 한글"}, {"set][watchLimit", 7}});
@@ -74,6 +76,9 @@ private slots:
         QCOMPARE(setUp["watchLimit"], 7);
 
         visitor.send("/user/info/", Value::record({{"sessKey", "stolen"}}));
+        QCOMPARE(Json::parse(visitor.next().body)["return"]["code"], "needLogin");
+        // The guest's session stays a guest's.
+        visitor.send("/user/info/", Value::record({{"sessKey", guestKey}}));
         QCOMPARE(Json::parse(visitor.next().body)["return"]["code"], "needLogin");
     }
 

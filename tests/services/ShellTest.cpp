@@ -149,6 +149,34 @@ private slots:
         QVERIFY(app.device.hasExited);
     }
 
+    void theDuplicateLoginGuardOutlivesAReconnect()
+    {
+        TestApp app;
+        sandbox::ApplicationServer &server = app.sandbox.applicationServer();
+        // The login is granted before the connection succeeds, which then announces the user once.
+        server.stall();
+        app.storeLogin("viewer");
+        app.launch();
+        AWAIT(URLManager::isLoggedIn());
+        server.resume();
+        AWAIT(server.isPresent("viewer") && !app.shell().isStartingUp());
+        settle();
+        QCOMPARE(server.calls("setLogin").size(), 1u);
+
+        server.cutAll();
+        AWAIT(!AppService::getApp().isOpen());
+        QVERIFY(!server.isPresent("viewer"));
+        // The live list finds the connection down when it is shown, and connects it again.
+        app.selectTab(Tab::vod);
+        app.selectTab(Tab::live);
+        AWAIT(server.isPresent("viewer"));
+        QCOMPARE(Value::list(server.calls("setLogin").back().arguments),
+                 Value::list({"viewer", URLManager::sessionKey(), "pelora"}));
+        server.logInElsewhere("viewer");
+        app.answer("다른곳에서 로그인 하였습니다. 어플리케이션을 종료합니다.");
+        QVERIFY(app.device.hasExited);
+    }
+
     void onIOSItReadsOtherInterfacesAndCannotEndItself()
     {
         TestApp app;

@@ -6,6 +6,7 @@
 #include "utils/SharedObj.h"
 #include "utils/Texts.h"
 #include "utils/URLManager.h"
+#include "views/SettingPage.h"
 
 #include <QSignalSpy>
 
@@ -31,15 +32,19 @@ private slots:
         app.storeLogin("viewer", "비 &+");
         app.start();
 
+        // The guest's key of the version answer goes until the login brings one of its own.
+        const QString guestKey = sandbox::sessionKeyOf(app.sandbox.route("login").requests().back());
+        QVERIFY(guestKey != URLManager::sessionKey());
+        const QByteArray guest = "sessKey=" + guestKey.toUtf8();
         const QByteArray key = "sessKey=" + URLManager::sessionKey().toUtf8();
         const QByteArray device = "device[type]=android&device[version]=9.1&device[token]=";
-        const QByteArray common = key + '&' + device + "to%3Aken%2B1";
+        const QByteArray token = "to%3Aken%2B1";
         const std::pair<QString, QByteArray> requests[] = {
             {"env", device + "&auid=kr.test"},
             {"eventRanking", ""},
-            {"denied", key + '&' + device},
-            {"login", common + "&param[id]=viewer&param[pw]=%EB%B9%84%20%26%2B"},
-            {"link", common + "&auid=kr.test"},
+            {"denied", guest + '&' + device},
+            {"login", guest + '&' + device + token + "&param[id]=viewer&param[pw]=%EB%B9%84%20%26%2B"},
+            {"link", key + '&' + device + token + "&auid=kr.test"},
             {"setAppToken", "none"},
         };
         for (const auto &request : requests)
@@ -218,6 +223,43 @@ private slots:
         AWAIT_EQ(URLManager::login_data["id"], Value("caster"));
         QCOMPARE(URLManager::link_data["storeCoin"].toText().section('?', 1),
                  "sessKey=" + key + "&device[type]=android&device[version]=" + GlobalVars::DEVICE_VERSION);
+    }
+
+    void aLaunchKeyThatTheServiceRefusesEndsNoSession()
+    {
+        TestApp app;
+        app.startAs("viewer");
+        const QString key = URLManager::sessionKey();
+        app.device.launch({"pelora://open?sessKey=stale"});
+        app.answer("로그인 후 이용해 주세요.");
+        QCOMPARE(URLManager::sessionKey(), key);
+        QCOMPARE(URLManager::login_data["id"], Value("viewer"));
+        QVERIFY(URLManager::link_data["storeCoin"].toText().contains(key));
+        app.sandbox.account("viewer").nick = "새 별명";
+        GlobalFunctions::requestUserInfoAPI();
+        AWAIT_EQ(URLManager::login_data["nick"], Value("새 별명"));
+    }
+
+    void aLaunchKeyThatComesDuringALogoutLogsIn()
+    {
+        TestApp app;
+        app.startAs("viewer");
+        sandbox::Route &logout = app.sandbox.route("logout");
+        logout.hold();
+        // The service hands a guest's key with the logout's answer, which comes last.
+        logout.answerNextWith(Value::record({{"successYN", "Y"}, {"sessKey", "guest"}}));
+        app.selectTab(Tab::settings);
+        app.page<SettingPage>()->header()->logoutClick();
+        app.answer("로그아웃을 하시겠습니까?");
+        AWAIT_EQ(logout.heldCount(), 1);
+        const QString key = app.sandbox.logIn("caster");
+        app.device.launch({"pelora://open?sessKey=" + key});
+        AWAIT_EQ(URLManager::login_data["id"], Value("caster"));
+        const Value envelope = URLManager::common_data;
+        logout.release();
+        AWAIT(!URLManager::common_data.isSameAs(envelope));
+        QCOMPARE(URLManager::sessionKey(), key);
+        QVERIFY(URLManager::link_data["storeCoin"].toText().contains(key));
     }
 
     void readsTheSdkLevel_data()

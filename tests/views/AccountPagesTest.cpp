@@ -69,11 +69,14 @@ private slots:
         QCOMPARE(stored("saveId"), true);
         QCOMPARE(stored("autoLogin"), true);
 
+        const Value loginFields = commonFieldsWith({{"param[id]", "viewer"}, {"param[pw]", "sandbox"}});
         submitLogin(app);
         QCOMPARE(app.spinner(), Texts::loggingIn);
         AWAIT_EQ(app.sandbox.route("link").count(), 2);
-        QCOMPARE(app.sandbox.route("login").lastFields(),
-                 commonFieldsWith({{"param[id]", "viewer"}, {"param[pw]", "sandbox"}}));
+        QCOMPARE(app.sandbox.route("login").lastFields(), loginFields);
+        // The login has started a session of its own, whose key the links now carry.
+        QVERIFY(URLManager::sessionKey() != loginFields["sessKey"].toText());
+        AWAIT(URLManager::link_data["userInfo"].toText().contains(URLManager::sessionKey()));
         QCOMPARE(app.sandbox.route("env").count(), 2);
         QVERIFY(URLManager::bookmark_data.size() > 0);
         AWAIT_EQ(app.sandbox.applicationServer().calls("setLogin").size(), 1u);
@@ -202,11 +205,55 @@ private slots:
         app.sandbox.route("login").release();
 
         AWAIT_EQ(app.sandbox.route("login").heldCount(), 0);
+        AWAIT(app.sandbox.world().sessionKeysOf("viewer").isEmpty());
         settle();
         QVERIFY(!URLManager::isLoggedIn());
         QCOMPARE(app.sandbox.route("link").count(), 1);
         QVERIFY(stored("id").isNull());
         QCOMPARE(app.tabs().selectedIndex(), Tab::settings);
+    }
+
+    void aGuestsLateAnswerLeavesTheLoginItsKey_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("isAutomatic");
+        QTest::newRow("denied words, automatic login") << "denied" << true;
+        QTest::newRow("links, login by hand") << "link" << false;
+    }
+
+    void aGuestsLateAnswerLeavesTheLoginItsKey()
+    {
+        QFETCH(QString, label);
+        QFETCH(bool, isAutomatic);
+        TestApp app;
+        sandbox::Route &late = app.sandbox.route(label);
+        late.hold();
+        if (isAutomatic) {
+            app.storeLogin("viewer");
+            app.start();
+        } else {
+            app.launch();
+            AWAIT_EQ(late.heldCount(), 1);
+            app.push(PageId::LoginPage);
+            submitLogin(app);
+            // The login asks for links of its own, which come first.
+            AWAIT_EQ(late.heldCount(), 2);
+            late.releaseOne(1);
+        }
+        AWAIT(URLManager::isLoggedIn() && URLManager::link_data.isRecord());
+        const QString key = URLManager::sessionKey();
+        QCOMPARE(app.sandbox.world().sessionKeysOf("viewer"), QStringList{key});
+        const Value linksBefore = URLManager::link_data;
+
+        late.release();
+        AWAIT(label == "denied" ? URLManager::denied_data.isRecord()
+                                : !URLManager::link_data.isSameAs(linksBefore));
+        QCOMPARE(URLManager::sessionKey(), key);
+        QVERIFY(URLManager::link_data["userInfo"].toText().contains(key));
+        app.sandbox.account("viewer").nick = "새 별명";
+        openSettings(app);
+        AWAIT_EQ(URLManager::login_data["nick"], "새 별명");
+        QCOMPARE(app.alert(), "");
     }
 
     void phoneCheckRefusesFieldsOfTheWrongLength()
@@ -333,6 +380,29 @@ private slots:
 
         app.start();
         QCOMPARE(URLManager::login_data["id"], "viewer");
+    }
+
+    void aUserAnswerOfAnEndedSessionTellsTheNextOneNothing()
+    {
+        TestApp app;
+        app.startAs("viewer");
+        sandbox::Route &info = app.sandbox.route("info");
+        info.hold();
+        info.refuseNext("로그인 후 이용해 주세요.", "needLogin");
+        SettingPage *settings = openSettings(app);
+        AWAIT_EQ(info.heldCount(), 1);
+        settings->header()->logoutClick();
+        app.answer(logoutQuestion);
+        submitLogin(app);
+        AWAIT(URLManager::isLoggedIn());
+        const QString key = URLManager::sessionKey();
+
+        info.release();
+        app.sandbox.account("viewer").nick = "새 별명";
+        openSettings(app);
+        AWAIT_EQ(URLManager::login_data["nick"], "새 별명");
+        QCOMPARE(app.alert(), "");
+        QCOMPARE(URLManager::sessionKey(), key);
     }
 
     void guestCannotSaveButOpensTheWebPages()
