@@ -1,6 +1,7 @@
 #include "bench/driver/Phone.h"
 #include "bench/driver/Scoreboard.h"
 #include "bench/driver/ScreenReader.h"
+#include "bench/driver/SoundReader.h"
 #include "bench/driver/Station.h"
 #include "bench/driver/Trials.h"
 #include "platform/device/media/GeneratedCapture.h"
@@ -8,6 +9,8 @@
 
 #include <QTemporaryFile>
 #include <QVideoFrame>
+
+#include <list>
 
 namespace {
 
@@ -46,15 +49,22 @@ struct Peer {
 };
 
 const Peer peers[] = {
-    {"mpv", "mpv", "--vo=x11 --quiet --geometry=%1x%2+0+0 --stream-lavf-o=rtmp_app=live,rtmp_playpath=%3"},
+    {"mpv", "mpv", "--vo=x11 --quiet --geometry=%1x%2+%4+0 --stream-lavf-o=rtmp_app=live,rtmp_playpath=%3"},
     {"mpv low-latency", "mpv",
-     "--profile=low-latency --untimed --vo=x11 --quiet --geometry=%1x%2+0+0 "
+     "--profile=low-latency --untimed --vo=x11 --quiet --geometry=%1x%2+%4+0 "
      "--stream-lavf-o=rtmp_app=live,rtmp_playpath=%3"},
-    {"ffplay", "ffplay", "-nostats -x %1 -y %2 -left 0 -top 0 -rtmp_app live -rtmp_playpath %3"},
+    {"ffplay", "ffplay", "-nostats -x %1 -y %2 -left %4 -top 0 -rtmp_app live -rtmp_playpath %3"},
     {"ffplay nobuffer", "ffplay",
-     "-fflags nobuffer -flags low_delay -analyzeduration 100000 -nostats -x %1 -y %2 -left 0 -top 0 "
+     "-fflags nobuffer -flags low_delay -analyzeduration 100000 -nostats -x %1 -y %2 -left %4 -top 0 "
      "-rtmp_app live -rtmp_playpath %3"},
 };
+
+/// The words that start a peer with its window so far from the screen's left edge.
+QStringList commandOf(const Peer &peer, QSize size, const Station &station, int left = 0)
+{
+    return words(peer.arguments.arg(size.width()).arg(size.height()).arg(station.streamName()).arg(left))
+           << station.serverAddress();
+}
 
 /// Pictures are reported with their size, the chat lines so far, their frame number and the playing position.
 enum Figure { width, height, frameNumber = 3, position };
@@ -182,6 +192,110 @@ private:
     QTemporaryFile m_sound;
 };
 
+/// A long watch, after which the drifts are measured.
+constexpr Seconds driftSettling = 30s;
+constexpr Seconds driftSpan = 10min;
+/// Peers for the long watch, which sit beside each other at the top of the screen, above the app's window.
+const Peer *const driftPeers[] = {&peers[0], &peers[2]};
+constexpr int gapBetweenWindows = 20;
+
+/// How fast two delays behind the publisher change, in ms an hour.
+struct Drift {
+    /// Of the sound's delay minus the screen's.
+    double av;
+    /// Of the screen's.
+    double delay;
+};
+
+/// The slope of the line that fits the points best, from seconds against seconds to ms an hour.
+double msAnHour(const std::vector<std::pair<Seconds, Seconds>> &points)
+{
+    if (points.size() < 2)
+        qFatal("Too little was measured to tell a drift");
+    const double count = double(points.size());
+    double meanX = 0, meanY = 0;
+    for (const auto &[x, y] : points) {
+        meanX += x.count() / count;
+        meanY += y.count() / count;
+    }
+    double covariance = 0, variance = 0;
+    for (const auto &[x, y] : points) {
+        covariance += (x.count() - meanX) * (y.count() - meanY);
+        variance += (x.count() - meanX) * (x.count() - meanX);
+    }
+    return covariance / variance * (1h / 1ms);
+}
+
+/// What one player showed, each picture at the time that it first showed.
+class Watching
+{
+public:
+    void show(int frame, Seconds time)
+    {
+        if (m_shown.empty() || frame > m_shown.back().frame)
+            m_shown.push_back({frame, time});
+    }
+
+    /// From the pictures shown and the clicks heard since then.
+    Drift driftSince(Seconds from, const Station &station, const std::vector<Seconds> &clicks) const
+    {
+        std::vector<std::pair<Seconds, Seconds>> delays;
+        for (const auto &[frame, shown] : m_shown) {
+            if (const auto sent = station.sendingTime(frame); sent && shown >= from)
+                delays.emplace_back(*sent, shown - *sent);
+        }
+        std::vector<std::pair<Seconds, Seconds>> offsets;
+        for (const Seconds heard : clicks) {
+            // The screen's delay tells which click it was, as the sound is far less than one interval off.
+            const auto before = std::ranges::upper_bound(m_shown, heard, {}, &Shown::time);
+            if (heard < from || before == m_shown.begin())
+                continue;
+            const auto screenDelay = delayOf(*std::prev(before), station);
+            const auto guess = screenDelay ? station.frameSentBy(heard - *screenDelay) : std::nullopt;
+            if (!guess)
+                continue;
+            const int clickFrame =
+                int(std::lround(double(*guess) / Station::framesPerClick)) * Station::framesPerClick;
+            const auto showing = std::ranges::lower_bound(m_shown, clickFrame, {}, &Shown::frame);
+            const auto sent = station.sendingTime(clickFrame);
+            const auto pictureDelay = showing == m_shown.end() ? std::nullopt : delayOf(*showing, station);
+            if (sent && pictureDelay && showing->frame - clickFrame < Station::framesPerClick / 2)
+                offsets.emplace_back(*sent, heard - *sent - *pictureDelay);
+        }
+        return {msAnHour(offsets), msAnHour(delays)};
+    }
+
+private:
+    struct Shown {
+        int frame;
+        Seconds time;
+    };
+
+    static std::optional<Seconds> delayOf(const Shown &shown, const Station &station)
+    {
+        const auto sent = station.sendingTime(shown.frame);
+        return sent ? std::optional(shown.time - *sent) : std::nullopt;
+    }
+
+    std::vector<Shown> m_shown;
+};
+
+/// A peer in the long watch, beside the app.
+struct DriftPeer {
+    DriftPeer(const Peer &peer, const Station &station, QSize size, int left)
+        : peer(peer)
+        , left(left)
+        , player(peer.program, commandOf(peer, size, station, left))
+    {
+    }
+
+    const Peer &peer;
+    const int left;
+    Program player;
+    std::optional<SoundReader> sound;
+    Watching watching;
+};
+
 } // namespace
 
 void Trials::play(Station &station, int runs, Scoreboard &board)
@@ -193,11 +307,9 @@ void Trials::play(Station &station, int runs, Scoreboard &board)
         const AppShowing app = showInApp(station, phase);
         std::vector<std::pair<QString, Showing>> shown;
         for (const Peer &peer : peers) {
-            const QString line =
-                peer.arguments.arg(app.size.width()).arg(app.size.height()).arg(station.streamName());
             station.awaitPhase(phase);
             const auto showing =
-                showInPeer(station, peer, words(line) << station.serverAddress(), app.size.width());
+                showInPeer(station, peer, commandOf(peer, app.size, station), app.size.width());
             if (showing)
                 shown.emplace_back(peer.name, *showing);
         }
@@ -239,4 +351,58 @@ void Trials::start(Station &station, int runs, Scoreboard &board)
         Program window("probe-window", {});
         board.add("start", app, timeUntil(window, "frame"));
     }
+}
+
+void Trials::drift(Station &station, int, Scoreboard &board)
+{
+    constexpr Seconds oldestPlausible = 20s;
+    Phone phone(station);
+    Program &app = phone.watch();
+    phone.awaitSteadyPlay();
+    const Program::Event first = app.event("picture");
+    const QSize size = QSizeF(first.figures[width], first.figures[height]).toSize();
+    const SoundReader appSound(app.processId());
+
+    std::list<DriftPeer> beside;
+    for (const Peer *peer : driftPeers)
+        beside.emplace_back(*peer, station, size, int(beside.size()) * (size.width() + gapBetweenWindows));
+    ScreenReader screen;
+    Timer looking([&] {
+        for (DriftPeer &peer : beside) {
+            const auto number = screen.frameNumber(size.width(), peer.left);
+            const auto sent = number ? station.sendingTime(*number) : std::nullopt;
+            if (sent && Usage::now() - *sent < oldestPlausible)
+                peer.watching.show(*number, Usage::now());
+        }
+    });
+    looking.startRepeating(5ms);
+    for (DriftPeer &peer : beside)
+        peer.sound.emplace(peer.player.processId());
+
+    const Seconds from = Usage::now() + driftSettling;
+    while (Usage::now() < from + driftSpan)
+        letPass(std::min<Seconds>(from + driftSpan - Usage::now(), 10s));
+
+    Watching appWatching;
+    for (qsizetype index = 0; index < app.eventCount("picture"); ++index) {
+        const Program::Event shown = app.event("picture", index);
+        appWatching.show(int(shown.figures[frameNumber]), shown.time);
+    }
+    const Drift ours = appWatching.driftSince(from, station, appSound.clicks());
+    std::vector<std::pair<QString, Drift>> theirs;
+    for (const DriftPeer &peer : beside) {
+        const Drift drift = peer.watching.driftSince(from, station, peer.sound->clicks());
+        QTextStream(stdout) << QString::asprintf(
+            "%22s %s: sound against picture %+.1f ms/h, screen %+.1f ms/h\n", "",
+            qUtf8Printable(peer.peer.name), drift.av, drift.delay);
+        theirs.emplace_back(peer.peer.name, drift);
+    }
+    // The peer whose drift is the smallest is the anchor.
+    const auto addBesideBest = [&](const QString &name, double Drift::*figure) {
+        const auto best = std::ranges::min_element(
+            theirs, {}, [&](const auto &peer) { return std::abs(peer.second.*figure); });
+        board.add(name, ours.*figure, best->second.*figure, best->first);
+    };
+    addBesideBest("av_drift", &Drift::av);
+    addBesideBest("delay_drift", &Drift::delay);
 }

@@ -33,6 +33,7 @@ public:
             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
     Seconds startTime() const { return m_startTime; }
+    qint64 processId() const { return m_process.id(); }
     /// Says when the program was seen to have written that.
     Seconds awaitText(const QByteArray &text);
     /// Waits for the event of that name with that index.

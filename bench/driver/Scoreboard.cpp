@@ -4,6 +4,8 @@
 
 #include <QTextStream>
 
+#include <optional>
+
 namespace {
 
 struct Ratio {
@@ -13,6 +15,16 @@ struct Ratio {
     QString reference;
     double target;
     bool isMoreBetter = false;
+    /// A figure that should stay near zero is no ratio: its size is held to the target, and to the
+    /// reference's size plus this.
+    std::optional<double> slack = std::nullopt;
+
+    bool isMet(double measured, double reference) const
+    {
+        if (slack)
+            return std::abs(measured) <= target && std::abs(measured) <= std::abs(reference) + *slack;
+        return isMoreBetter ? measured / reference >= target : measured / reference <= target;
+    }
 };
 
 const std::vector<Ratio> ratios{
@@ -35,17 +47,28 @@ const std::vector<Ratio> ratios{
     {"audience_20000_frames", "pictures", "taking in 20,000", "quiet", 0.95, true},
     {"audience_leave", "ms", "5,000 leave", "500 leave", 12},
     {"room_cycles", "MB", "1,000 visits", "100 visits", 1.02},
+    {"av_drift", "ms/h", "app", "best peer", 20, false, 10},
+    {"delay_drift", "ms/h", "app", "best peer", 20, false, 10},
 };
+
+const Ratio &ratioNamed(const QString &name)
+{
+    return *std::ranges::find(ratios, name, &Ratio::name);
+}
 
 QString describe(const Ratio &ratio, double measured, double reference, const QString &label)
 {
     const auto side = [&](double figure, const QString &label) {
         return QString("%1 %2 (%3)").arg(figure, 0, 'f', 2).arg(ratio.unit, label);
     };
+    const QString ours = side(measured, ratio.measured);
+    const QString theirs = side(reference, label.isEmpty() ? ratio.reference : label);
+    if (ratio.slack)
+        return QString("%1 %2 beside %3").arg(ratio.name, -20).arg(ours, theirs);
     return QString("%1 %2 = %3 / %4")
         .arg(ratio.name, -20)
         .arg(measured / reference, 6, 'f', 3)
-        .arg(side(measured, ratio.measured), side(reference, label.isEmpty() ? ratio.reference : label));
+        .arg(ours, theirs);
 }
 
 } // namespace
@@ -61,9 +84,7 @@ QStringList Scoreboard::names()
 void Scoreboard::add(const QString &name, double measured, double reference, const QString &label)
 {
     m_runs[name].push_back({measured, reference, label});
-    QTextStream(stdout) << describe(*std::ranges::find(ratios, name, &Ratio::name), measured, reference,
-                                    label)
-                        << '\n';
+    QTextStream(stdout) << describe(ratioNamed(name), measured, reference, label) << '\n';
 }
 
 void Scoreboard::printMedians() const
@@ -74,24 +95,31 @@ void Scoreboard::printMedians() const
         if (!m_runs.contains(ratio.name))
             continue;
         const Run run = medianOf(ratio.name);
-        const bool isMet = ratio.isMoreBetter ? run.ratio() >= ratio.target : run.ratio() <= ratio.target;
         out << describe(ratio, run.measured, run.reference, run.label).leftJustified(96)
-            << (isMet ? " meets " : " MISSES ") << (ratio.isMoreBetter ? "at least " : "at most ")
-            << ratio.target << '\n';
+            << (ratio.isMet(run.measured, run.reference) ? " meets " : " MISSES ")
+            << (ratio.isMoreBetter ? "at least " : "at most ") << ratio.target;
+        if (ratio.slack)
+            out << " either way, and the reference's size plus " << *ratio.slack;
+        out << '\n';
     }
 }
 
 QByteArray Scoreboard::mediansAsJson() const
 {
     Value medians = Value::record();
-    for (const auto &[name, runs] : m_runs)
-        medians.set(name, medianOf(name).ratio());
+    for (const auto &[name, runs] : m_runs) {
+        const Run run = medianOf(name);
+        medians.set(name, ratioNamed(name).slack ? run.measured : run.ratio());
+    }
     return Json::write(medians) + '\n';
 }
 
 Scoreboard::Run Scoreboard::medianOf(const QString &name) const
 {
     std::vector<Run> runs = m_runs.at(name);
-    std::ranges::sort(runs, {}, &Run::ratio);
+    if (ratioNamed(name).slack)
+        std::ranges::sort(runs, {}, &Run::measured);
+    else
+        std::ranges::sort(runs, {}, &Run::ratio);
     return runs[runs.size() / 2];
 }

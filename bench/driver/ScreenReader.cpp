@@ -31,15 +31,15 @@ ScreenReader::~ScreenReader()
     xcb_disconnect(m_connection);
 }
 
-std::optional<int> ScreenReader::frameNumber(int width)
+std::optional<int> ScreenReader::frameNumber(int width, int left)
 {
     const double scale = double(width) / sentWidth;
     const auto height = quint16(std::lround(FrameCode::height * scale));
     const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
-        xcb_get_image_reply(
-            m_connection,
-            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, 0, 0, quint16(width), height, ~0u),
-            nullptr),
+        xcb_get_image_reply(m_connection,
+                            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(left), 0,
+                                          quint16(width), height, ~0u),
+                            nullptr),
         &std::free);
     // The screen has 24 bits a pixel, which come in four bytes.
     if (!image || xcb_get_image_data_length(image.get()) < width * height * 4)

@@ -14,11 +14,14 @@ Station::Station(const QString &streamName, int keyFrameInterval, const QString 
     : m_streamName(streamName)
     , m_keyFrameInterval(keyFrameInterval)
     , m_suffix(suffix)
-    , m_source("ffmpeg", words(QString("-v info -re -f lavfi -i testsrc2=s=480x360:r=%1 -re -f lavfi -i "
-                                       "sine=440:r=44100 -vf %2,showinfo")
-                                   .arg(frameRate)
-                                   .arg(FrameCode::filters()))
-                             + sendingArguments(streamName, keyFrameInterval))
+    , m_source("ffmpeg",
+               words(QString("-v info -re -f lavfi -i testsrc2=s=480x360:r=%1 -re -f lavfi -i "
+                             "aevalsrc='0.1*sin(2*PI*440*t)+0.8*lt(mod(t,%2),0.01)*sin(2*PI*1000*t)':"
+                             "s=44100 -vf %3,showinfo")
+                         .arg(frameRate)
+                         .arg(framesPerClick / frameRate)
+                         .arg(FrameCode::filters()))
+                   + sendingArguments(streamName, keyFrameInterval))
 {
     m_listener.startRepeating(1ms);
     awaitPublisher(streamName);
@@ -59,13 +62,17 @@ void Station::awaitPhase(double fraction)
         "a frame is sent at the phase");
 }
 
-Usage::Seconds Station::phaseAt(Usage::Seconds time) const
+std::optional<int> Station::frameSentBy(Usage::Seconds time) const
 {
     const auto after = std::ranges::upper_bound(m_sendingTimes, time);
-    if (after == m_sendingTimes.begin())
-        return {};
-    const qsizetype frame = after - m_sendingTimes.begin() - 1;
-    return time - m_sendingTimes[frame - frame % m_keyFrameInterval];
+    return after == m_sendingTimes.begin() ? std::nullopt
+                                           : std::optional(int(after - m_sendingTimes.begin() - 1));
+}
+
+Usage::Seconds Station::phaseAt(Usage::Seconds time) const
+{
+    const auto frame = frameSentBy(time);
+    return frame ? time - m_sendingTimes[*frame - *frame % m_keyFrameInterval] : Usage::Seconds();
 }
 
 /// A line is read within a millisecond or two of being written, as the driver always waits in the event loop.

@@ -6,10 +6,13 @@
 
 /// nginx-rtmp with one live stream, which ffmpeg encodes as the app would at middle quality, but for the
 /// interval of its key frames. Each picture carries its frame number, and the station notes when it sent it.
+/// The sound is a soft tone with a loud click at every `framesPerClick`-th picture.
 class Station
 {
 public:
     static constexpr int frameRate = 15;
+    /// The sound clicks as each picture whose number is a multiple of this goes out.
+    static constexpr int framesPerClick = 2 * frameRate;
 
     /// The figures measured on it take the suffix in their names.
     Station(const QString &streamName, int keyFrameInterval, const QString &suffix);
@@ -25,6 +28,8 @@ public:
 
     /// When the picture with that frame number went out, if it has.
     std::optional<Usage::Seconds> sendingTime(int frameNumber) const;
+    /// The number of the last picture that had gone out by then, if one had.
+    std::optional<int> frameSentBy(Usage::Seconds time) const;
     /// Waits until that fraction of the interval between key frames has passed since the last one.
     void awaitPhase(double fraction);
     /// How long after the last key frame before it that time is.

@@ -17,5 +17,7 @@ void audience(Station &station, int runs, Scoreboard &board);
 void audienceFrames(Station &station, int runs, Scoreboard &board);
 void audienceLeave(Station &station, int runs, Scoreboard &board);
 void roomCycles(Station &station, int runs, Scoreboard &board);
+/// `av_drift` and `delay_drift`, in one long watch whatever the number of runs.
+void drift(Station &station, int runs, Scoreboard &board);
 
 } // namespace Trials

@@ -29,6 +29,7 @@ const Trial trials[] = {
     {{"audience_20000_frames"}, Trials::audienceFrames},
     {{"audience_leave"}, Trials::audienceLeave},
     {{"room_cycles"}, Trials::roomCycles},
+    {{"av_drift", "delay_drift"}, Trials::drift},
 };
 
 int fail(const QString &reason)
