@@ -1,6 +1,7 @@
 #include "services/AutoLogin.h"
 
 #include "services/APIService.h"
+#include "services/AppService.h"
 #include "services/Login.h"
 #include "services/Shell.h"
 #include "utils/Alerts.h"
@@ -29,6 +30,17 @@ void AutoLogin::run()
 bool AutoLogin::isPending() const
 {
     return isChosen() && !m_isGivenUp && !GlobalVars::mainComp && !URLManager::isLoggedIn();
+}
+
+bool AutoLogin::hasBroughtTheOnlySessionSince(int session) const
+{
+    return m_takenSession == URLManager::sessionNumber && m_takenSession == session + 1;
+}
+
+void AutoLogin::endItsSession()
+{
+    AppService::setLogout({}, URLManager::login_data["id"].toText());
+    Login::endUntaken(std::exchange(m_takenAnswer, nullptr));
 }
 
 void AutoLogin::logIn(KeyStore::Outcome outcome, const QString &password)
@@ -76,6 +88,8 @@ void AutoLogin::loginResultHandler(const Value &answer, int askedIn)
 
     if (APIService::isSuccess(answer)) {
         GlobalFunctions::acceptLogin(answer);
+        m_takenAnswer = answer;
+        m_takenSession = URLManager::sessionNumber;
         emit Shell::current().autoLoginComp();
     } else {
         m_isGivenUp = true;

@@ -111,18 +111,25 @@ void StartUp::launchHandler(const QStringList &arguments)
 }
 
 // The key replaces the one in use only once the service has named its user: a key that it refuses ends no
-// session.
+// session. Nor does one whose answer comes after a later launch address, a login by hand or a logout: the
+// session that the user chose last stays. The automatic login gives way to the page that handed the key
+// over, whichever is answered first.
 void StartUp::takeSessionKey(const QString &key)
 {
     if (URLManager::version_data.isNull()) {
         m_waitingSessionKey = key;
         return;
     }
-    const auto onAnswer = [key](const Value &answer) {
-        if (answer.isNull())
+    const int launch = ++m_launchCount;
+    const auto onAnswer = [this, key, launch, askedIn = URLManager::sessionNumber](const Value &answer) {
+        const bool isAutomaticLoginSince = m_autoLogin.hasBroughtTheOnlySessionSince(askedIn);
+        if (answer.isNull() || launch != m_launchCount
+            || (askedIn != URLManager::sessionNumber && !isAutomaticLoginSince))
             return;
         if (!APIService::isSuccess(answer))
             return Alerts::tellMessage(answer);
+        if (isAutomaticLoginSince)
+            m_autoLogin.endItsSession();
         URLManager::takeSession(answer.with({{"sessKey", key}}));
         URLManager::storeUser(answer["data"]);
         GlobalFunctions::setLinkURL();

@@ -35,4 +35,6 @@ private:
     PushRegistration m_push{m_autoLogin};
     /// A key from a launch that came before the service's addresses were known.
     std::optional<QString> m_waitingSessionKey;
+    /// The session keys from launch addresses that have been sent to the service to be named.
+    int m_launchCount = 0;
 };

@@ -1,3 +1,4 @@
+#include "services/APIService.h"
 #include "services/AppService.h"
 #include "services/UpdateCheck.h"
 #include "support/app/TestApp.h"
@@ -8,6 +9,7 @@
 #include "utils/URLManager.h"
 #include "views/SettingPage.h"
 
+#include <QNetworkReply>
 #include <QSignalSpy>
 
 using sandbox::Answer;
@@ -223,6 +225,44 @@ private slots:
         AWAIT_EQ(URLManager::login_data["id"], Value("caster"));
         QCOMPARE(URLManager::link_data["storeCoin"].toText().section('?', 1),
                  "sessKey=" + key + "&device[type]=android&device[version]=" + GlobalVars::DEVICE_VERSION);
+    }
+
+    void theLastOfTwoLaunchAddressesLogsInWhicheverIsAnsweredFirst()
+    {
+        TestApp app;
+        app.start();
+        sandbox::Route &info = app.sandbox.route("info");
+        info.hold();
+        app.device.launch({"pelora://open?sessKey=" + app.sandbox.logIn("caster")});
+        const QString key = app.sandbox.logIn("viewer");
+        app.device.launch({"pelora://open?sessKey=" + key});
+        AWAIT_EQ(info.heldCount(), 2);
+        info.releaseOne(1);
+        AWAIT_EQ(URLManager::login_data["id"], Value("viewer"));
+        info.release();
+        AWAIT(APIService::http().findChildren<QNetworkReply *>().isEmpty());
+        QCOMPARE(URLManager::login_data["id"], Value("viewer"));
+        QCOMPARE(URLManager::sessionKey(), key);
+    }
+
+    void aLaunchAddressAnsweredAfterTheAutomaticLoginEndsThatLogin()
+    {
+        TestApp app;
+        app.storeLogin("viewer");
+        sandbox::Route &info = app.sandbox.route("info");
+        info.hold();
+        const QString key = app.sandbox.logIn("caster");
+        app.device.launch({"pelora://open?sessKey=" + key});
+        app.start();
+        QCOMPARE(URLManager::login_data["id"], Value("viewer"));
+        AWAIT(app.sandbox.applicationServer().isPresent("viewer"));
+
+        info.release();
+        AWAIT_EQ(URLManager::login_data["id"], Value("caster"));
+        QCOMPARE(URLManager::sessionKey(), key);
+        AWAIT(app.sandbox.world().sessionKeysOf("viewer").isEmpty());
+        AWAIT(!app.sandbox.applicationServer().isPresent("viewer"));
+        QVERIFY(SharedObj::getLoginInfo().get("autoLogin").isTruthy());
     }
 
     void aLaunchKeyThatTheServiceRefusesEndsNoSession()

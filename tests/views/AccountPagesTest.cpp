@@ -1,3 +1,4 @@
+#include "services/APIService.h"
 #include "support/app/TestApp.h"
 #include "utils/GlobalFunctions.h"
 #include "utils/GlobalVars.h"
@@ -9,6 +10,8 @@
 #include "views/LoginPage.h"
 #include "views/MainNaviPage.h"
 #include "views/SettingPage.h"
+
+#include <QNetworkReply>
 
 namespace {
 
@@ -253,6 +256,48 @@ private slots:
         app.sandbox.account("viewer").nick = "새 별명";
         openSettings(app);
         AWAIT_EQ(URLManager::login_data["nick"], "새 별명");
+        QCOMPARE(app.alert(), "");
+    }
+
+    void aLaunchKeyAnsweredAfterALoginOrALogoutIsNotTaken_data()
+    {
+        QTest::addColumn<bool>("isLoginByHand");
+        QTest::newRow("a login by hand") << true;
+        QTest::newRow("a logout") << false;
+    }
+
+    void aLaunchKeyAnsweredAfterALoginOrALogoutIsNotTaken()
+    {
+        QFETCH(bool, isLoginByHand);
+        TestApp app;
+        if (isLoginByHand)
+            app.start();
+        else
+            app.startAs("viewer");
+        openSettings(app);
+        settle();
+        sandbox::Route &info = app.sandbox.route("info");
+        info.hold();
+        const QString launchKey = app.sandbox.logIn("caster");
+        app.device.launch({"pelora://open?sessKey=" + launchKey});
+        AWAIT_EQ(info.heldCount(), 1);
+
+        if (isLoginByHand) {
+            app.push(PageId::LoginPage);
+            submitLogin(app);
+            AWAIT(URLManager::isLoggedIn() && app.sandbox.route("link").count() == 2);
+        } else {
+            app.page<SettingPage>()->header()->logoutClick();
+            app.answer(logoutQuestion);
+            AWAIT_EQ(app.sandbox.route("logout").count(), 1);
+        }
+        const QString key = URLManager::sessionKey();
+        info.release();
+        AWAIT(APIService::http().findChildren<QNetworkReply *>().isEmpty());
+
+        QCOMPARE(URLManager::sessionKey(), key);
+        QCOMPARE(URLManager::login_data["id"], isLoginByHand ? Value("viewer") : Value());
+        QVERIFY(!URLManager::link_data["userInfo"].toText().contains(launchKey));
         QCOMPARE(app.alert(), "");
     }
 
