@@ -223,6 +223,25 @@ private slots:
         QVERIFY(!app.sandbox.world().findChannelOf("caster"));
     }
 
+    /// The caster who cancels while his channel waits for the application server is not put on air once
+    /// it is back.
+    void aStartCancelledWhileItIsAnnouncedEndsAtOnce()
+    {
+        RoomApp app("caster");
+        sandbox::ApplicationServer &server = app.sandbox.applicationServer();
+        startWhileTheApplicationServerIsAway(app);
+        app.pressBack();
+        app.answer("방송을 취소하시겠습니까?");
+        server.refuseConnects(sandbox::RtmpServer::Refusal::None);
+        app.playUntil([&] { return !app.room() || !server.calls("createChannel").empty(); },
+                      "the room goes, or the channel is announced");
+        QVERIFY(server.calls("createChannel").empty());
+        app.awaitRoomGone();
+        QCOMPARE(app.alert(), "");
+        AWAIT_EQ(requestsTo(app, "end"), 1);
+        QVERIFY(!app.sandbox.world().findChannelOf("caster"));
+    }
+
     /// The media server ends the caster's publish, refuses it, or never lets it begin.
     void aPublishThatEndsUnaskedEndsTheBroadcast_data()
     {
