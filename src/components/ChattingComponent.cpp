@@ -182,10 +182,12 @@ void ChattingComponent::setInputText(const QString &text)
 
 void ChattingComponent::sendInput()
 {
+    // What cannot go out yet stays for the user to send again.
+    if (m_inputText.isEmpty() || !canSend())
+        return;
     const QString text = m_inputText;
     setInputText({});
-    if (!text.isEmpty() && visit())
-        addMessage(text);
+    addMessage(text);
 }
 
 void ChattingComponent::setInputFocused(bool isFocused)

@@ -55,7 +55,10 @@ public:
     void setChannelInfo(const ChannelRef &channelInfo) override { m_channelInfo = channelInfo; }
     void initBroadcastingView() override;
 
-    Q_INVOKABLE void broadCastExit() { m_exitQuestion.ask(m_role); }
+    Q_INVOKABLE void broadCastExit()
+    {
+        m_exitQuestion.ask(m_role, m_ownBroadcast && m_ownBroadcast->isStarting());
+    }
     Q_INVOKABLE void changeCamera() { m_player.changeCamera(); }
 
     RoomRole role() const { return m_role; }

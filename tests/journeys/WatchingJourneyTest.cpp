@@ -439,6 +439,27 @@ private slots:
         enter(app, Live::free);
     }
 
+    /// A line typed before the chat is in stays in the input until it can go out.
+    void aLineThatCannotGoYetStaysInTheInput()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        app.sandbox.chatServer().stall();
+        finger.tap(app.sandbox.channel(Live::free).title);
+        app.awaitMovingPictures();
+        finger.tap("inputText");
+        finger.type("들리세요?");
+        finger.tap("sendButton");
+        settle();
+        QCOMPARE(app.chat().inputText(), "들리세요?");
+
+        app.sandbox.chatServer().resume();
+        app.awaitChat();
+        finger.tap("sendButton");
+        AWAIT(app.chatRoom().texts().contains("들리세요?"));
+        QCOMPARE(app.chat().inputText(), "");
+    }
+
     void eachTapOfARoomListsTabReloadsIt()
     {
         RoomApp app("viewer", TestApp::Display::Window);

@@ -118,6 +118,11 @@ void Chatting::addMessage(const QString &text)
         addMsg(refusal);
 }
 
+bool Chatting::canSend() const
+{
+    return visit() && m_link && m_link->isConnected();
+}
+
 void Chatting::infoMessage(const QString &code, const Value &data)
 {
     if (!m_link || !m_link->isConnected())

@@ -64,6 +64,8 @@ protected:
     void setCasterFreeze(bool isFrozen);
     /// Lives from joining a channel to leaving it, and so owns what must not outlast the visit. Else null.
     QObject *visit() const { return m_visit.get(); }
+    /// A line goes out only on the connection of a visit.
+    bool canSend() const;
 
 private:
     bool isCaster() const;

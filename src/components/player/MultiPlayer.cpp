@@ -98,7 +98,17 @@ void MultiPlayer::connectionStatusHandler(const QString &code)
         endSession();
         dropOwnStream();
         reportClosed();
+        endLostBroadcast();
+    } else if (code == RtmpStatus::connectFailed) {
+        endLostBroadcast();
     }
+}
+
+/// The caster's own publish that ends without his asking ends his broadcast: nobody could see it any more.
+void MultiPlayer::endLostBroadcast()
+{
+    if (m_caster && !isStopping())
+        emit close({CloseType::publishClose});
 }
 
 void MultiPlayer::startHandshake()
@@ -136,6 +146,8 @@ void MultiPlayer::streamStatusHandler(const QString &code)
     } else if (code == RtmpStatus::unpublishSuccess) {
         removeFromContainer(ownVideo());
         releaseOwnStream();
+    } else if (code == RtmpStatus::publishBadName || code == RtmpStatus::streamFailed) {
+        endLostBroadcast();
     }
 }
 

@@ -37,6 +37,7 @@ private:
     void connectionStatusHandler(const QString &code);
     void startHandshake();
     void publish();
+    void endLostBroadcast();
     void streamStatusHandler(const QString &code);
     void partnerStarted();
     void partnerEnded();

@@ -4,8 +4,9 @@
 #include "utils/Alerts.h"
 #include "utils/URLManager.h"
 
-void ExitQuestion::ask(const RoomRole &role)
+void ExitQuestion::ask(const RoomRole &role, bool isStarting)
 {
+    m_isStarting = isStarting;
     if (role.isPreview())
         show("방송을 취소하시겠습니까?");
     else if (role.isVodViewer())
@@ -17,6 +18,7 @@ void ExitQuestion::ask(const RoomRole &role)
 void ExitQuestion::askForHeartStore()
 {
     m_isHeart = true;
+    m_isStarting = false;
     show("하트 구매페이지로 이동합니다.\n구매페이지 이동 시 방송(시청)이 종료됩니다.");
 }
 
@@ -34,7 +36,7 @@ void ExitQuestion::show(const QString &message)
 void ExitQuestion::agreed()
 {
     completeHandOff();
-    if (AppService::getApp().isConnected())
+    if (m_isStarting || AppService::getApp().isConnected())
         emit confirmed();
     else
         AppService::connect();

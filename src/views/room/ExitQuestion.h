@@ -10,7 +10,8 @@ class ExitQuestion : public QObject
     Q_OBJECT
 
 public:
-    void ask(const RoomRole &role);
+    /// A start under way leaves at once: its announcement waits for the application server by itself.
+    void ask(const RoomRole &role, bool isStarting);
     void askForHeartStore();
     /// Opens the store if the user has asked for it and not yet had it.
     void completeHandOff();
@@ -23,4 +24,5 @@ private:
     void agreed();
 
     bool m_isHeart = false;
+    bool m_isStarting = false;
 };

@@ -23,6 +23,8 @@ public:
     Q_INVOKABLE void broadcastingStartAlert();
     /// Does nothing while an earlier request is unanswered, and once one has been granted.
     void broadcastRequestAPI();
+    /// Asked for, and not yet on air.
+    bool isStarting() const { return m_phase == Phase::Requested || m_phase == Phase::Announcing; }
     /// A caster who did not ask for the end is not told when the service refuses it.
     void end(Ending ending);
 

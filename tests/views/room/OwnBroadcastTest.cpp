@@ -43,6 +43,18 @@ qsizetype startWhileTheApplicationServerIsAway(RoomApp &app)
     return connects;
 }
 
+/// Opens the caster's own 1:1 channel, as a list does: its broadcast starts at once.
+void openOwnOneToOne(RoomApp &app)
+{
+    app.push(PageId::BroadcastingViewPage,
+             std::make_shared<ChannelInfo>(ChannelInfo{.channelType = "direct",
+                                                       .title = "상담",
+                                                       .userMax = 2,
+                                                       .casterId = "caster",
+                                                       .partnerCode = sandbox::partnerCode,
+                                                       .casterChatServer = app.sandbox.addresses().chat}));
+}
+
 } // namespace
 
 /// The room of a caster, without a window: his start, his end and his moderation.
@@ -211,6 +223,25 @@ private slots:
         QVERIFY(!app.sandbox.world().findChannelOf("caster"));
     }
 
+    /// The caster who cancels while his channel waits for the application server is not put on air once
+    /// it is back.
+    void aStartCancelledWhileItIsAnnouncedEndsAtOnce()
+    {
+        RoomApp app("caster");
+        sandbox::ApplicationServer &server = app.sandbox.applicationServer();
+        startWhileTheApplicationServerIsAway(app);
+        app.pressBack();
+        app.answer("방송을 취소하시겠습니까?");
+        server.refuseConnects(sandbox::RtmpServer::Refusal::None);
+        app.playUntil([&] { return !app.room() || !server.calls("createChannel").empty(); },
+                      "the room goes, or the channel is announced");
+        QVERIFY(server.calls("createChannel").empty());
+        app.awaitRoomGone();
+        QCOMPARE(app.alert(), "");
+        AWAIT_EQ(requestsTo(app, "end"), 1);
+        QVERIFY(!app.sandbox.world().findChannelOf("caster"));
+    }
+
     /// The media server ends the caster's publish, refuses it, or never lets it begin.
     void aPublishThatEndsUnaskedEndsTheBroadcast_data()
     {
@@ -277,13 +308,7 @@ private slots:
     void aOneToOneCasterStartsWithoutAPreview()
     {
         RoomApp app("caster");
-        app.push(PageId::BroadcastingViewPage, std::make_shared<ChannelInfo>(ChannelInfo{
-                                                   .channelType = "direct",
-                                                   .title = "상담",
-                                                   .userMax = 2,
-                                                   .casterId = "caster",
-                                                   .partnerCode = sandbox::partnerCode,
-                                                   .casterChatServer = app.sandbox.addresses().chat}));
+        openOwnOneToOne(app);
         QCOMPARE(app.room()->role().state, RoomState::multiBro);
         QCOMPARE(app.spinner(), "방송을 준비 중입니다.");
         app.answer("상대방의 신청을 기다리고 있습니다.");
@@ -295,6 +320,38 @@ private slots:
         app.answer(RoomApp::exitQuestion);
         app.awaitRoomGone();
         AWAIT_EQ(requestsTo(app, "end"), 1);
+    }
+
+    /// As the table above, for the caster of a 1:1 room, who publishes on a connection of his own.
+    void aOneToOnePublishThatEndsUnaskedEndsTheBroadcast_data()
+    {
+        aPublishThatEndsUnaskedEndsTheBroadcast_data();
+    }
+
+    void aOneToOnePublishThatEndsUnaskedEndsTheBroadcast()
+    {
+        QFETCH(Blow, blow);
+        QFETCH(bool, isOnAir);
+        RoomApp app("caster");
+        if (!isOnAir)
+            blow(app);
+        openOwnOneToOne(app);
+        if (isOnAir) {
+            app.answer("상대방의 신청을 기다리고 있습니다.");
+            app.awaitChat();
+            blow(app);
+        }
+        AWAIT(URLManager::channel_now_data && !URLManager::channel_now_data->idx.isEmpty());
+        const QString code = URLManager::channel_now_data->idx;
+        const Milliseconds struck = Clock::now();
+        app.playUntil([&] { return app.alert() == ended; }, "the caster is told");
+        QCOMPARE_LE((Clock::now() - struck).count(), connectPatience.count() + 1'000);
+        app.sandbox.mediaServer().rtmp().resume();
+        app.answer(ended);
+        app.awaitRoomGone();
+        QCOMPARE(app.alert(), "");
+        AWAIT_EQ(requestsTo(app, "end"), 1);
+        QVERIFY(!app.sandbox.world().findChannel(code));
     }
 
     void theCameraSwitchesOnlyBetweenTwo()
