@@ -246,6 +246,52 @@ private slots:
         app.screenshot("navigation-favourites-kept");
     }
 
+    void aSortPickedAfterAFailedReturnShowsTheTopOfItsOrder_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("sort");
+
+        QTest::newRow("live") << "라이브"
+                              << "mediaLive"
+                              << "listLive"
+                              << "최신순";
+        QTest::newRow("VOD") << "VOD"
+                             << "mediaVod"
+                             << "listScroller"
+                             << "하트순";
+    }
+
+    void aSortPickedAfterAFailedReturnShowsTheTopOfItsOrder()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, route);
+        QFETCH(QString, view);
+        QFETCH(QString, sort);
+        TestApp app(TestApp::Display::Window);
+        app.startAs("viewer");
+        Finger finger = app.finger();
+        const auto scrolled = [&] {
+            const QQuickItem *list = finger.await(view);
+            return list ? list->property("contentY").toReal() - list->property("originY").toReal() : -1;
+        };
+        finger.tap(tab);
+        AWAIT(finger.find(view) && app.spinner().isEmpty());
+        finger.drag(view, {0, -1280});
+        QVERIFY(scrolled() > 0);
+
+        finger.tap("설정");
+        app.sandbox.route(route).answerNext({.body = "<html>"});
+        finger.tap(tab);
+        app.answer(Texts::noAnswer);
+        const int loads = app.sandbox.route(route).count();
+        finger.tap(sort);
+        AWAIT(app.sandbox.route(route).count() > loads && app.spinner().isEmpty());
+        settle();
+        QCOMPARE(scrolled(), 0);
+    }
+
     void theSetUpFormKeepsItsChoicesOverTheRoom()
     {
         RoomApp app("caster", TestApp::Display::Window);
