@@ -33,7 +33,7 @@ BroadcastSettingPage::BroadcastSettingPage(PageStack &navigator)
 {
     // Another user's choices are not shown; a guest's are taken on by the one who logs in.
     const auto *kept = std::any_cast<Kept>(&navigator.top().kept);
-    if (kept && (kept->readFor.isEmpty() || kept->readFor == URLManager::login_data["id"].toText())) {
+    if (kept && (kept->filledBy.isEmpty() || kept->filledBy == URLManager::login_data["id"].toText())) {
         m_form.takeUp(kept->form);
         m_readFor = kept->readFor;
     } else {
@@ -61,7 +61,7 @@ void BroadcastSettingPage::activated()
 
 std::any BroadcastSettingPage::keptState() const
 {
-    return Kept{m_form.filled(), m_readFor};
+    return Kept{m_form.filled(), m_readFor, URLManager::login_data["id"].toText()};
 }
 
 void BroadcastSettingPage::broadCastStart()

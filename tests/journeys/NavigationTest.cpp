@@ -367,6 +367,31 @@ private slots:
         }
     }
 
+    void aSetUpWhoseReadFailedIsNotShownToTheNextUser()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.startAs("caster");
+        Finger finger = app.finger();
+        app.sandbox.route("repository").answerNext({.status = 500});
+        finger.tap("방송하기");
+        app.answer("서버와의 연결 상태가 좋지 않습니다.");
+        fillSetUp(finger, {"캐스터의 방송", "1234", "고화질"});
+
+        finger.tap("라이브");
+        finger.tap("mainNaviList");
+        finger.tap("logoutButton");
+        app.answer("로그아웃을 하시겠습니까?");
+        logIn(finger, "viewer");
+        finger.await("인증됨");
+        app.pressBack();
+        finger.tap("방송하기");
+        AWAIT(app.page<BroadcastSettingPage>() && app.sandbox.route("repository").count() == 2);
+        AWAIT(app.spinner().isEmpty());
+        QCOMPARE(finger.await("bTitle")->property("text").toString(), "");
+        QCOMPARE(finger.find("bPwdValue")->property("text").toString(), "");
+        QCOMPARE(app.page<BroadcastSettingPage>()->form()->camQuality(), "M");
+    }
+
     void onlyTheUsersTabChoiceMeetsTheGuard()
     {
         TestApp app(TestApp::Display::Window);
