@@ -76,6 +76,25 @@ void expectSetUp(TestApp &app, const SetUp &setUp)
     QCOMPARE(form->bPaid()->label(), "하트 10개");
 }
 
+/// Who logs in as viewer after a logout finds the set-up form as it is made afresh, and his own set-up read.
+void expectAFreshFormForTheNextUser(TestApp &app)
+{
+    Finger finger = app.finger();
+    finger.tap("라이브");
+    finger.tap("mainNaviList");
+    finger.tap("logoutButton");
+    app.answer("로그아웃을 하시겠습니까?");
+    logIn(finger, "viewer");
+    finger.await("인증됨");
+    app.pressBack();
+    finger.tap("방송하기");
+    AWAIT(app.page<BroadcastSettingPage>() && app.sandbox.route("repository").count() == 2);
+    AWAIT(app.spinner().isEmpty());
+    QCOMPARE(finger.await("bTitle")->property("text").toString(), "");
+    QCOMPARE(finger.find("bPwdValue")->property("text").toString(), "");
+    QCOMPARE(app.page<BroadcastSettingPage>()->form()->camQuality(), "M");
+}
+
 /// The record that the start hands to the room.
 ChannelRef startedChannel(TestApp &app)
 {
@@ -351,19 +370,7 @@ private slots:
             expectSetUp(app, setUp);
 
             // Who logs in after him sees his own set-up, not the caster's choices.
-            finger.tap("라이브");
-            finger.tap("mainNaviList");
-            finger.tap("logoutButton");
-            app.answer("로그아웃을 하시겠습니까?");
-            logIn(finger, "viewer");
-            finger.await("인증됨");
-            app.pressBack();
-            finger.tap("방송하기");
-            AWAIT(app.page<BroadcastSettingPage>() && app.sandbox.route("repository").count() == 2);
-            AWAIT(app.spinner().isEmpty());
-            QCOMPARE(finger.await("bTitle")->property("text").toString(), "");
-            QCOMPARE(finger.find("bPwdValue")->property("text").toString(), "");
-            QCOMPARE(app.page<BroadcastSettingPage>()->form()->camQuality(), "M");
+            expectAFreshFormForTheNextUser(app);
         }
     }
 
@@ -377,19 +384,7 @@ private slots:
         app.answer("서버와의 연결 상태가 좋지 않습니다.");
         fillSetUp(finger, {"캐스터의 방송", "1234", "고화질"});
 
-        finger.tap("라이브");
-        finger.tap("mainNaviList");
-        finger.tap("logoutButton");
-        app.answer("로그아웃을 하시겠습니까?");
-        logIn(finger, "viewer");
-        finger.await("인증됨");
-        app.pressBack();
-        finger.tap("방송하기");
-        AWAIT(app.page<BroadcastSettingPage>() && app.sandbox.route("repository").count() == 2);
-        AWAIT(app.spinner().isEmpty());
-        QCOMPARE(finger.await("bTitle")->property("text").toString(), "");
-        QCOMPARE(finger.find("bPwdValue")->property("text").toString(), "");
-        QCOMPARE(app.page<BroadcastSettingPage>()->form()->camQuality(), "M");
+        expectAFreshFormForTheNextUser(app);
     }
 
     void onlyTheUsersTabChoiceMeetsTheGuard()
