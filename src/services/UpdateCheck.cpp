@@ -48,10 +48,14 @@ bool UpdateCheck::passes(const HttpResponse &response)
 {
     const QString noInternet = "인터넷이 연결되어 있지 않습니다.";
     const Value answer = URLManager::parsingJSON(response.body);
-    if (response.isTransportFault) {
-        // The alert cannot tell a mistyped address from a lost connection.
-        qWarning("No environment from %s: %s", qUtf8Printable(URLManager::ENV_SERVER_URL),
-                 qUtf8Printable(response.error));
+    // The alert cannot tell a mistyped address from a lost connection, nor from one that reaches another
+    // server.
+    const bool isEnvironment =
+        answer["successYN"] == "N" || (APIService::isSuccess(answer) && answer["data"].isRecord());
+    if (response.isTransportFault || !isEnvironment) {
+        qWarning(
+            "No environment from %s: %s", qUtf8Printable(URLManager::ENV_SERVER_URL),
+            qUtf8Printable(response.isTransportFault ? response.error : "the answer is not an environment"));
     }
     if (APIService::isOffline(response)) {
         tellAndClose(noInternet);

@@ -33,7 +33,10 @@ BroadcastSettingPage::BroadcastSettingPage(PageStack &navigator)
 {
     // Another user's choices are not shown; a guest's are taken on by the one who logs in.
     const auto *kept = std::any_cast<Kept>(&navigator.top().kept);
-    if (kept && (kept->readFor.isEmpty() || kept->readFor == URLManager::login_data["id"].toText())) {
+    const auto isUserOrNone = [user = URLManager::login_data["id"].toText()](const QString &id) {
+        return id.isEmpty() || id == user;
+    };
+    if (kept && isUserOrNone(kept->filledBy) && isUserOrNone(kept->readFor)) {
         m_form.takeUp(kept->form);
         m_readFor = kept->readFor;
     } else {
@@ -61,7 +64,7 @@ void BroadcastSettingPage::activated()
 
 std::any BroadcastSettingPage::keptState() const
 {
-    return Kept{m_form.filled(), m_readFor};
+    return Kept{m_form.filled(), m_readFor, URLManager::login_data["id"].toText()};
 }
 
 void BroadcastSettingPage::broadCastStart()

@@ -25,6 +25,8 @@ private:
     struct Kept {
         BroadcastForm::Filled form;
         QString readFor;
+        /// Who was logged in while the form was in use, whether or not his set-up could be read.
+        QString filledBy;
     };
 
     void offerLogin();

@@ -203,8 +203,8 @@ struct Fault {
     void (*arrange)(sandbox::Route &);
     /// The answer takes longer than the app may wait for it.
     bool isEndless = false;
-    /// The answer has an error status, or never ends.
-    bool failsTransfer = isEndless;
+    /// An environment so answered is none.
+    bool givesNoEnvironment = true;
 };
 
 const Fault faults[] = {
@@ -215,17 +215,17 @@ const Fault faults[] = {
      [](sandbox::Route &route) {
          route.answerAllWith(Value::record({{"successYN", "Y"}}));
      }},
-    {"mistyped", [](sandbox::Route &route) { route.amendAll(mistypeFields); }},
+    {"mistyped", [](sandbox::Route &route) { route.amendAll(mistypeFields); }, false, false},
     {"bad byte",
      [](sandbox::Route &route) {
          route.amendAllBytes([](QByteArray &body) {
              if (const qsizetype text = body.indexOf("\":\""); text >= 0)
                  body.insert(text + 3, '\xFF');
          });
-     }},
-    {"HTTP error", [](sandbox::Route &route) { route.answerAll({.body = "{}", .status = 500}); }, false,
-     true},
-    {"late", [](sandbox::Route &route) { route.hold(); }},
+     },
+     false, false},
+    {"HTTP error", [](sandbox::Route &route) { route.answerAll({.body = "{}", .status = 500}); }},
+    {"late", [](sandbox::Route &route) { route.hold(); }, false, false},
     {"trickling", [](sandbox::Route &route) { route.trickleAll(); }, true},
     {"hanging", [](sandbox::Route &route) { route.hold(); }, true},
 };
@@ -302,7 +302,7 @@ private slots:
 
         sandbox::Route &route = app.sandbox.route(flow->route);
         const int earlierRequests = route.count();
-        if (qstrcmp(flow->route, "env") == 0 && fault->failsTransfer)
+        if (qstrcmp(flow->route, "env") == 0 && fault->givesNoEnvironment)
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("^No environment from "
                                                     + QRegularExpression::escape(app.sandbox.envUrl())));

@@ -76,6 +76,25 @@ void expectSetUp(TestApp &app, const SetUp &setUp)
     QCOMPARE(form->bPaid()->label(), "하트 10개");
 }
 
+/// Who logs in as viewer after a logout finds the set-up form as it is made afresh, and his own set-up read.
+void expectAFreshFormForTheNextUser(TestApp &app)
+{
+    Finger finger = app.finger();
+    finger.tap("라이브");
+    finger.tap("mainNaviList");
+    finger.tap("logoutButton");
+    app.answer("로그아웃을 하시겠습니까?");
+    logIn(finger, "viewer");
+    finger.await("인증됨");
+    app.pressBack();
+    finger.tap("방송하기");
+    AWAIT(app.page<BroadcastSettingPage>() && app.sandbox.route("repository").count() == 2);
+    AWAIT(app.spinner().isEmpty());
+    QCOMPARE(finger.await("bTitle")->property("text").toString(), "");
+    QCOMPARE(finger.find("bPwdValue")->property("text").toString(), "");
+    QCOMPARE(app.page<BroadcastSettingPage>()->form()->camQuality(), "M");
+}
+
 /// The record that the start hands to the room.
 ChannelRef startedChannel(TestApp &app)
 {
@@ -246,6 +265,52 @@ private slots:
         app.screenshot("navigation-favourites-kept");
     }
 
+    void aSortPickedAfterAFailedReturnShowsTheTopOfItsOrder_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("sort");
+
+        QTest::newRow("live") << "라이브"
+                              << "mediaLive"
+                              << "listLive"
+                              << "최신순";
+        QTest::newRow("VOD") << "VOD"
+                             << "mediaVod"
+                             << "listScroller"
+                             << "하트순";
+    }
+
+    void aSortPickedAfterAFailedReturnShowsTheTopOfItsOrder()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, route);
+        QFETCH(QString, view);
+        QFETCH(QString, sort);
+        TestApp app(TestApp::Display::Window);
+        app.startAs("viewer");
+        Finger finger = app.finger();
+        const auto scrolled = [&] {
+            const QQuickItem *list = finger.await(view);
+            return list ? list->property("contentY").toReal() - list->property("originY").toReal() : -1;
+        };
+        finger.tap(tab);
+        AWAIT(finger.find(view) && app.spinner().isEmpty());
+        finger.drag(view, {0, -1280});
+        QVERIFY(scrolled() > 0);
+
+        finger.tap("설정");
+        app.sandbox.route(route).answerNext({.body = "<html>"});
+        finger.tap(tab);
+        app.answer(Texts::noAnswer);
+        const int loads = app.sandbox.route(route).count();
+        finger.tap(sort);
+        AWAIT(app.sandbox.route(route).count() > loads && app.spinner().isEmpty());
+        settle();
+        QCOMPARE(scrolled(), 0);
+    }
+
     void theSetUpFormKeepsItsChoicesOverTheRoom()
     {
         RoomApp app("caster", TestApp::Display::Window);
@@ -305,20 +370,21 @@ private slots:
             expectSetUp(app, setUp);
 
             // Who logs in after him sees his own set-up, not the caster's choices.
-            finger.tap("라이브");
-            finger.tap("mainNaviList");
-            finger.tap("logoutButton");
-            app.answer("로그아웃을 하시겠습니까?");
-            logIn(finger, "viewer");
-            finger.await("인증됨");
-            app.pressBack();
-            finger.tap("방송하기");
-            AWAIT(app.page<BroadcastSettingPage>() && app.sandbox.route("repository").count() == 2);
-            AWAIT(app.spinner().isEmpty());
-            QCOMPARE(finger.await("bTitle")->property("text").toString(), "");
-            QCOMPARE(finger.find("bPwdValue")->property("text").toString(), "");
-            QCOMPARE(app.page<BroadcastSettingPage>()->form()->camQuality(), "M");
+            expectAFreshFormForTheNextUser(app);
         }
+    }
+
+    void aSetUpWhoseReadFailedIsNotShownToTheNextUser()
+    {
+        TestApp app(TestApp::Display::Window);
+        app.startAs("caster");
+        Finger finger = app.finger();
+        app.sandbox.route("repository").answerNext({.status = 500});
+        finger.tap("방송하기");
+        app.answer("서버와의 연결 상태가 좋지 않습니다.");
+        fillSetUp(finger, {"캐스터의 방송", "1234", "고화질"});
+
+        expectAFreshFormForTheNextUser(app);
     }
 
     void onlyTheUsersTabChoiceMeetsTheGuard()

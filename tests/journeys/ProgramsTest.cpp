@@ -216,13 +216,45 @@ private slots:
         QVERIFY(rival.errors().contains("cannot listen on port"));
     }
 
-    void anEnvironmentAddressThatCannotBeReachedIsNamed()
+    void anEnvironmentAddressThatGivesNoneIsNamed_data()
     {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("why");
+
+        QTest::newRow("nothing listens") << QByteArray() << "Connection refused";
+        QTest::newRow("an error status") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n")
+                                         << "server replied: Not Found";
+        QTest::newRow("a web page") << QByteArray(
+            "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 13\r\n\r\n<html></html>")
+                                    << "the answer is not an environment";
+        QTest::newRow("another service's record") << QByteArray(
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 11\r\n\r\n{\"ok\":true}")
+                                                  << "the answer is not an environment";
+    }
+
+    void anEnvironmentAddressThatGivesNoneIsNamed()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, why);
+        QTcpServer server;
+        if (!answer.isEmpty()) {
+            QVERIFY(server.listen(QHostAddress::LocalHost));
+            connect(&server, &QTcpServer::newConnection, &server, [&] {
+                QTcpSocket *socket = server.nextPendingConnection();
+                connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
+                    socket->write(answer);
+                    socket->disconnectFromHost();
+                });
+            });
+        }
         const DesktopUser user;
-        const QString envUrl = QString("http://127.0.0.1:%1/").arg(freePort());
+        const QString envUrl =
+            QString("http://127.0.0.1:%1/").arg(answer.isEmpty() ? freePort() : server.serverPort());
         Pelora pelora(user, envUrl);
         AWAIT(pelora.errors().contains('\n'));
-        QCOMPARE(pelora.complaints(), "No environment from " + envUrl + "env/: Connection refused\n");
+        const QString line = pelora.complaints();
+        QVERIFY2(line.startsWith("No environment from " + envUrl + "env/: ") && line.endsWith(why + '\n'),
+                 qPrintable(line));
     }
 
     void aSecondStartHandsItsLaunchAddressToTheFirst()

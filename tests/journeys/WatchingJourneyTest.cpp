@@ -113,6 +113,19 @@ private slots:
         QCOMPARE(finger.find("inputText")->property("text").toString(), QString(198, 'a') + emoji + 'b');
     }
 
+    void theChatInputGetsTheKeyboardBackFromTheExitQuestion()
+    {
+        RoomApp app("viewer", TestApp::Display::Window);
+        Finger finger = app.finger();
+        enter(app, Live::free);
+        finger.tap("inputText");
+        finger.type("ab");
+        app.pressBack();
+        app.answer(RoomApp::exitQuestion, "취소");
+        finger.type("cd");
+        QCOMPARE(finger.find("inputText")->property("text").toString(), "abcd");
+    }
+
     void theRoomFollowsTurnsTheKeyboardAndABlind()
     {
         RoomApp app("viewer", TestApp::Display::Window);

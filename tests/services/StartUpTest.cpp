@@ -81,7 +81,8 @@ private slots:
         QFETCH(QString, alert);
         TestApp app;
         app.sandbox.route("env").answerAll(answer);
-        if (answer.delivery == Answer::Delivery::None || answer.status != 200)
+        // Only the service's own refusal is an environment's answer.
+        if (qstrcmp(QTest::currentDataTag(), "refused") != 0)
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("^No environment from "
                                                     + QRegularExpression::escape(app.sandbox.envUrl())));

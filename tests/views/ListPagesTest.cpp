@@ -112,6 +112,8 @@ private slots:
     {
         TestApp app;
         app.sandbox.route("env").answerNext({.body = "<html>"});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No environment from .*: the answer is not an "
+                                                              "environment$"));
         app.launch();
         app.answer(Texts::noAnswer);
         QCOMPARE(app.spinner(), "");

@@ -46,8 +46,13 @@ void VodList::scrollHandler(int cardsReached)
 void VodList::requestVodListAPI()
 {
     setProgressView(true);
+    // The place is that of the first load; a load after it, as a sort that the user picks, starts at the top.
+    const auto failed = [this] {
+        m_placeToReturnTo.reset();
+        setProgressView(false);
+    };
     requestList("mediaVod", {"search[orderBy][" + orderField(sort_num()) + ']', "DESC"},
-                {this, &VodList::listResultHandler}, {this, [this] { setProgressView(false); }});
+                {this, &VodList::listResultHandler}, {this, failed});
 }
 
 void VodList::listResultHandler(const Value &answer)
@@ -55,8 +60,10 @@ void VodList::listResultHandler(const Value &answer)
     setProgressView(false);
     URLManager::vod_list_data = nullptr;
     removeListGroupElements();
-    if (!APIService::isSuccess(answer))
+    if (!APIService::isSuccess(answer)) {
+        m_placeToReturnTo.reset();
         return Alerts::tellMessage(answer);
+    }
 
     URLManager::vod_list_data = answer["array"];
     setVodList();
