@@ -275,7 +275,8 @@ private slots:
         else
             app.startAs("viewer");
         openSettings(app);
-        settle();
+        // The settings ask of the user in their own "info", which is not the one held.
+        AWAIT(APIService::http().findChildren<QNetworkReply *>().isEmpty());
         sandbox::Route &info = app.sandbox.route("info");
         info.hold();
         const QString launchKey = app.sandbox.logIn("caster");
