@@ -46,8 +46,10 @@ std::optional<int> ScreenReader::frameNumber(int width, int left, int top)
         return std::nullopt;
     const uint8_t *const pixels = xcb_get_image_data(image.get());
     bool isClear = true;
+    // Halfway up from the cells' middle, as the room's badges reach into the lower part of the app's.
     const int number = FrameCode::read([&](int x, int y) {
-        const uint8_t *const pixel = pixels + (std::lround(y * scale) * width + std::lround(x * scale)) * 4;
+        const uint8_t *const pixel =
+            pixels + (std::lround(y * scale / 2) * width + std::lround(x * scale)) * 4;
         const int brightness = (pixel[0] + pixel[1] + pixel[2]) / 3;
         isClear &= brightness < darkest || brightness > brightest;
         return brightness;
