@@ -1,3 +1,4 @@
+#include "bench/driver/Flood.h"
 #include "bench/driver/Phone.h"
 #include "bench/driver/Scoreboard.h"
 #include "bench/driver/ScreenReader.h"
@@ -66,8 +67,9 @@ QStringList commandOf(const Peer &peer, QSize size, const Station &station, int 
            << station.serverAddress();
 }
 
-/// Pictures are reported with their size, the chat lines so far, their frame number and the playing position.
-enum Figure { width, height, frameNumber = 3, position };
+/// Pictures are reported with their size, the chat lines so far, their frame number, the playing position,
+/// the place of their top left corner on the screen and where the app's window ends on the right.
+enum Figure { width, height, frameNumber = 3, position, screenLeft, screenTop, windowRight };
 
 Seconds medianOf(std::vector<Seconds> spans)
 {
@@ -195,9 +197,11 @@ private:
 /// A long watch, after which the drifts are measured.
 constexpr Seconds driftSettling = 30s;
 constexpr Seconds driftSpan = 10min;
-/// Peers for the long watch, which sit beside each other at the top of the screen, above the app's window.
+/// Peers for the long watch, which sit beside each other at the top of the screen, right of the app's window.
 const Peer *const driftPeers[] = {&peers[0], &peers[2]};
 constexpr int gapBetweenWindows = 20;
+/// The room's chat in the long watch, as busy as a popular room's.
+constexpr int driftChatLines = 20;
 
 /// How fast two delays behind the publisher change, in ms an hour.
 struct Drift {
@@ -263,6 +267,24 @@ public:
                 offsets.emplace_back(*sent, heard - *sent - *pictureDelay);
         }
         return {msAnHour(offsets), msAnHour(delays)};
+    }
+
+    /// How fast this player's showing times move away from another's record of the same pictures, in ms an
+    /// hour, and by how much they differ in the middle.
+    std::pair<double, Seconds> laterThan(const Watching &other, Seconds from) const
+    {
+        std::vector<std::pair<Seconds, Seconds>> lags;
+        for (const auto &[frame, shown] : m_shown) {
+            const auto theirs = std::ranges::lower_bound(other.m_shown, frame, {}, &Shown::frame);
+            if (shown >= from && theirs != other.m_shown.end() && theirs->frame == frame)
+                lags.emplace_back(shown, shown - theirs->time);
+        }
+        if (lags.empty())
+            qFatal("The two records of the pictures have none in common");
+        std::vector<Seconds> spans;
+        for (const auto &lag : lags)
+            spans.push_back(lag.second);
+        return {msAnHour(lags), medianOf(spans)};
     }
 
 private:
@@ -359,21 +381,35 @@ void Trials::drift(Station &station, int, Scoreboard &board)
     Phone phone(station);
     Program &app = phone.watch();
     phone.awaitSteadyPlay();
-    const Program::Event first = app.event("picture");
-    const QSize size = QSizeF(first.figures[width], first.figures[height]).toSize();
+    const Flood chat(phone.service().room(phone.channel().code), driftChatLines);
+    const Program::Event settled = app.event("picture", app.eventCount("picture") - 1);
+    const QSize size = QSizeF(settled.figures[width], settled.figures[height]).toSize();
+    const QPoint appPicture(int(std::lround(settled.figures[screenLeft])),
+                            int(std::lround(settled.figures[screenTop])));
+    const int peersLeft = int(settled.figures[windowRight]) + gapBetweenWindows;
+    QTextStream(stdout) << QString::asprintf("%22s the app shows its picture at %d, %d\n", "", appPicture.x(),
+                                             appPicture.y());
     const SoundReader appSound(app.processId());
 
     std::list<DriftPeer> beside;
-    for (const Peer *peer : driftPeers)
-        beside.emplace_back(*peer, station, size, int(beside.size()) * (size.width() + gapBetweenWindows));
+    for (const Peer *peer : driftPeers) {
+        beside.emplace_back(*peer, station, size,
+                            peersLeft + int(beside.size()) * (size.width() + gapBetweenWindows));
+    }
+    // The app's pictures are read off the screen as the peers' are, so that a drift on the way from its
+    // probe to the screen shows too.
+    Watching appOnScreen;
     ScreenReader screen;
+    const auto look = [&](Watching &watching, int left, int top) {
+        const auto number = screen.frameNumber(size.width(), left, top);
+        const auto sent = number ? station.sendingTime(*number) : std::nullopt;
+        if (sent && Usage::now() - *sent < oldestPlausible)
+            watching.show(*number, Usage::now());
+    };
     Timer looking([&] {
-        for (DriftPeer &peer : beside) {
-            const auto number = screen.frameNumber(size.width(), peer.left);
-            const auto sent = number ? station.sendingTime(*number) : std::nullopt;
-            if (sent && Usage::now() - *sent < oldestPlausible)
-                peer.watching.show(*number, Usage::now());
-        }
+        look(appOnScreen, appPicture.x(), appPicture.y());
+        for (DriftPeer &peer : beside)
+            look(peer.watching, peer.left, 0);
     });
     looking.startRepeating(5ms);
     for (DriftPeer &peer : beside)
@@ -382,19 +418,33 @@ void Trials::drift(Station &station, int, Scoreboard &board)
     const Seconds from = Usage::now() + driftSettling;
     while (Usage::now() < from + driftSpan)
         letPass(std::min<Seconds>(from + driftSpan - Usage::now(), 10s));
+    looking.stop();
 
-    Watching appWatching;
+    const auto print = [](const QString &player, const QString &way, const Drift &drift) {
+        QTextStream(stdout) << QString::asprintf(
+            "%22s %s, %s: sound against picture %+.1f ms/h, screen %+.1f ms/h\n", "", qUtf8Printable(player),
+            qUtf8Printable(way), drift.av, drift.delay);
+    };
+    Watching appByProbe;
     for (qsizetype index = 0; index < app.eventCount("picture"); ++index) {
         const Program::Event shown = app.event("picture", index);
-        appWatching.show(int(shown.figures[frameNumber]), shown.time);
+        appByProbe.show(int(shown.figures[frameNumber]), shown.time);
     }
-    const Drift ours = appWatching.driftSince(from, station, appSound.clicks());
+    const auto [lagDrift, lag] = appOnScreen.laterThan(appByProbe, from);
+    QTextStream(stdout) << QString::asprintf(
+        "%22s the app's screen behind its probe: %.1f ms, moving by %+.1f ms/h; %lld lines in the chat\n", "",
+        lag / 1ms, lagDrift, qlonglong(app.event("picture", app.eventCount("picture") - 1).figures[2]));
+    print("the app", "probe", appByProbe.driftSince(from, station, appSound.clicks()));
+    print("the app", "sound by its samples",
+          appOnScreen.driftSince(from, station, appSound.clicksBySamples()));
+    const Drift ours = appOnScreen.driftSince(from, station, appSound.clicks());
+    print("the app", "screen", ours);
     std::vector<std::pair<QString, Drift>> theirs;
     for (const DriftPeer &peer : beside) {
+        print(peer.peer.name, "sound by its samples",
+              peer.watching.driftSince(from, station, peer.sound->clicksBySamples()));
         const Drift drift = peer.watching.driftSince(from, station, peer.sound->clicks());
-        QTextStream(stdout) << QString::asprintf(
-            "%22s %s: sound against picture %+.1f ms/h, screen %+.1f ms/h\n", "",
-            qUtf8Printable(peer.peer.name), drift.av, drift.delay);
+        print(peer.peer.name, "screen", drift);
         theirs.emplace_back(peer.peer.name, drift);
     }
     // The peer whose drift is the smallest is the anchor.

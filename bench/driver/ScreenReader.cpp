@@ -31,14 +31,14 @@ ScreenReader::~ScreenReader()
     xcb_disconnect(m_connection);
 }
 
-std::optional<int> ScreenReader::frameNumber(int width, int left)
+std::optional<int> ScreenReader::frameNumber(int width, int left, int top)
 {
     const double scale = double(width) / sentWidth;
     const auto height = quint16(std::lround(FrameCode::height * scale));
     const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
         xcb_get_image_reply(m_connection,
-                            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(left), 0,
-                                          quint16(width), height, ~0u),
+                            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(left),
+                                          qint16(top), quint16(width), height, ~0u),
                             nullptr),
         &std::free);
     // The screen has 24 bits a pixel, which come in four bytes.
@@ -46,8 +46,10 @@ std::optional<int> ScreenReader::frameNumber(int width, int left)
         return std::nullopt;
     const uint8_t *const pixels = xcb_get_image_data(image.get());
     bool isClear = true;
+    // Halfway up from the cells' middle, as the room's badges reach into the lower part of the app's.
     const int number = FrameCode::read([&](int x, int y) {
-        const uint8_t *const pixel = pixels + (std::lround(y * scale) * width + std::lround(x * scale)) * 4;
+        const uint8_t *const pixel =
+            pixels + (std::lround(y * scale / 2) * width + std::lround(x * scale)) * 4;
         const int brightness = (pixel[0] + pixel[1] + pixel[2]) / 3;
         isClear &= brightness < darkest || brightness > brightest;
         return brightness;

@@ -74,6 +74,16 @@ void SoundReader::take()
     m_sampleCount = end;
     while (!m_pending.empty() && end - m_pending.front().sample > narrowingSpan) {
         m_clicks.push_back(m_pending.front().heard);
+        m_clickSamples.push_back(m_pending.front().sample);
         m_pending.erase(m_pending.begin());
     }
+}
+
+std::vector<Usage::Seconds> SoundReader::clicksBySamples() const
+{
+    std::vector<Usage::Seconds> clicks;
+    for (const qint64 sample : m_clickSamples)
+        clicks.push_back(m_clicks.front()
+                         + Usage::Seconds(double(sample - m_clickSamples.front()) / sampleRate));
+    return clicks;
 }

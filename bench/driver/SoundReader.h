@@ -17,6 +17,9 @@ public:
 
     /// In the order heard.
     const std::vector<Usage::Seconds> &clicks() const { return m_clicks; }
+    /// The same, each counted from the first by the samples recorded between them rather than by the time
+    /// between their arrivals: the sound server's clock, where the machine's holds for the others.
+    std::vector<Usage::Seconds> clicksBySamples() const;
 
 private:
     struct Click {
@@ -33,5 +36,6 @@ private:
     /// Clicks whose time can still be narrowed down by later arrivals.
     std::vector<Click> m_pending;
     std::vector<Usage::Seconds> m_clicks;
+    std::vector<qint64> m_clickSamples;
     Timer m_listener{[this] { take(); }};
 };

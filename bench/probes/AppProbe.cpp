@@ -1,6 +1,7 @@
 #include "PELORA_ANDROID.h"
 #include "bench/FrameCode.h"
 #include "bench/probes/Report.h"
+#include "platform/media/VideoSurface.h"
 #include "platform/ui/SlideSnapshot.h"
 #include "support/app/Finger.h"
 #include "utils/Texts.h"
@@ -81,9 +82,28 @@ private:
             const QSizeF size = room()->player()->video().geometry().size() * m_window.width()
                                 / m_app.stage()->size().width();
             const Milliseconds position = room()->player()->streamTime().value_or(0ms);
-            report("picture", {size.width(), size.height(), double(m_lineCount), double(shownFrameNumber()),
-                               double(position.count())});
+            const QPointF place = screenPlaceOfPicture();
+            report("picture",
+                   {size.width(), size.height(), double(m_lineCount), double(shownFrameNumber()),
+                    double(position.count()), place.x(), place.y(), double(m_window.x() + m_window.width())});
         }
+    }
+
+    /// Where the top left corner of the room's picture lies on the screen.
+    QPointF screenPlaceOfPicture()
+    {
+        const Video *const video = &room()->player()->video();
+        std::vector<const QQuickItem *> items{m_window.contentItem()};
+        while (!items.empty()) {
+            const QQuickItem *const item = items.back();
+            items.pop_back();
+            if (const auto *surface = qobject_cast<const VideoSurface *>(item);
+                surface && surface->video() == video)
+                return surface->mapToGlobal(QPointF(0, 0));
+            for (const QQuickItem *child : item->childItems())
+                items.push_back(child);
+        }
+        return {};
     }
 
     /// The number that the benchmark's station paints into its pictures.
