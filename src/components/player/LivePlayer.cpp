@@ -32,7 +32,7 @@ void LivePlayer::CHILD_Disconnect()
 
 void LivePlayer::CHILD_NetStatusHandler(const QString &code)
 {
-    if (code == RtmpStatus::publishBadName || code == RtmpStatus::streamFailed)
+    if (RtmpStatus::endsPublish(code))
         emit close({CloseType::publishClose});
 }
 

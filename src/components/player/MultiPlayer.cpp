@@ -146,7 +146,7 @@ void MultiPlayer::streamStatusHandler(const QString &code)
     } else if (code == RtmpStatus::unpublishSuccess) {
         removeFromContainer(ownVideo());
         releaseOwnStream();
-    } else if (code == RtmpStatus::publishBadName || code == RtmpStatus::streamFailed) {
+    } else if (RtmpStatus::endsPublish(code)) {
         endLostBroadcast();
     }
 }

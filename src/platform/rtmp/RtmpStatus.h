@@ -27,4 +27,10 @@ inline constexpr QLatin1StringView publishStart("NetStream.Publish.Start");
 inline constexpr QLatin1StringView publishBadName("NetStream.Publish.BadName");
 inline constexpr QLatin1StringView unpublishSuccess("NetStream.Unpublish.Success");
 
+/// The server will not take the publish, or the stream has failed.
+inline bool endsPublish(const QString &code)
+{
+    return code == publishBadName || code == streamFailed;
+}
+
 } // namespace RtmpStatus
