@@ -14,6 +14,9 @@ class ListComponent : public QObject
     Q_PROPERTY(int sort_num READ sort_num NOTIFY sortChanged)
     Q_PROPERTY(bool hasNoResult READ hasNoResult NOTIFY stateChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY busyChanged)
+    /// Counts the times that the view is to show the row or card `returnedTop` at its top.
+    Q_PROPERTY(int placeReturns MEMBER m_placeReturns NOTIFY placeReturned)
+    Q_PROPERTY(int returnedTop MEMBER m_returnedTop NOTIFY placeReturned)
 
 public:
     enum class State { normal, notResult };
@@ -32,6 +35,7 @@ signals:
     void sortChanged();
     void stateChanged();
     void busyChanged();
+    void placeReturned();
 
 protected:
     /// A list that has a text for it loads under the progress spinner, any other under its busy indicator.
@@ -41,6 +45,13 @@ protected:
     void setProgressView(bool isOn);
     /// Each "on" takes its own "off", as a load and an entry may overlap.
     void setBusyIndicatorOver(bool isOn);
+    /// Has the view show that row or card at its top, as on a return to where the user was.
+    void showAtTop(int index)
+    {
+        m_returnedTop = index;
+        ++m_placeReturns;
+        emit placeReturned();
+    }
 
     /// Asks a list route for all its records. Exactly one of the two is called: `answered` with the answer,
     /// which is `common_data` by then, or `failed`, which need not tell the user.
@@ -52,4 +63,6 @@ private:
     State m_currentState = State::normal;
     int m_sort_num = 1;
     int m_waits = 0;
+    int m_placeReturns = 0;
+    int m_returnedTop = 0;
 };

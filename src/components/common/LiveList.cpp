@@ -97,9 +97,7 @@ void LiveList::endReturn()
     const int list_cnt = m_live_collection.count();
     if (!m_placeToReturnTo || list_cnt == 0)
         return;
-    m_returnedTopRow = std::min(std::exchange(m_placeToReturnTo, {})->topRow, list_cnt - 1);
-    ++m_placeReturns;
-    emit placeReturned();
+    showAtTop(std::min(std::exchange(m_placeToReturnTo, {})->topRow, list_cnt - 1));
 }
 
 void LiveList::setPagingLiveList(bool isOn)

@@ -12,9 +12,6 @@ class LiveList : public ChannelList
     QML_UNCREATABLE("Part of a page")
     /// From the start of a batch until the user next moves the list, it comes to rest on a whole row.
     Q_PROPERTY(bool scrollsPageWise READ scrollsPageWise NOTIFY pagingChanged)
-    /// Counts the times that the view is to show `returnedTopRow` at its top.
-    Q_PROPERTY(int placeReturns MEMBER m_placeReturns NOTIFY placeReturned)
-    Q_PROPERTY(int returnedTopRow MEMBER m_returnedTopRow NOTIFY placeReturned)
 
 public:
     /// Where the user has scrolled to: the row at the top, and how many rows are within reach.
@@ -38,7 +35,6 @@ public:
 
 signals:
     void pagingChanged();
-    void placeReturned();
 
 protected:
     LiveList(const QString &progressText, EntryPlace place);
@@ -63,7 +59,5 @@ private:
     int m_rowsReached = 0;
     int m_topRow = 0;
     std::optional<Place> m_placeToReturnTo;
-    int m_placeReturns = 0;
-    int m_returnedTopRow = 0;
     bool m_scrollsPageWise = false;
 };

@@ -27,6 +27,6 @@ ListFrame {
         snapMode: frame.channels.scrollsPageWise ? ListView.SnapToItem : ListView.NoSnap
         onMovementStarted: frame.channels.touchHandler()
         onDragStarted: frame.channels.touchHandler()
-        onPlaceReturnsChanged: positionViewAtIndex(frame.channels.returnedTopRow, ListView.Beginning)
+        onPlaceReturnsChanged: positionViewAtIndex(frame.channels.returnedTop, ListView.Beginning)
     }
 }

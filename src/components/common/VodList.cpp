@@ -72,9 +72,7 @@ void VodList::listResultHandler(const Value &answer)
     if (const std::optional<Place> place = std::exchange(m_placeToReturnTo, std::nullopt)) {
         while (m_now_page < place->page && hasMore())
             setListToListGroup(m_now_page + 1);
-        m_returnedTopCard = std::clamp(place->topCard, 0, std::max(0, m_listGroup1.count() - 1));
-        ++m_placeReturns;
-        emit placeReturned();
+        showAtTop(std::clamp(place->topCard, 0, std::max(0, m_listGroup1.count() - 1)));
     }
 }
 

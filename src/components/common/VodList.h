@@ -11,9 +11,6 @@ class VodList : public ListComponent
     QML_ELEMENT
     QML_UNCREATABLE("Part of a page")
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY pageChanged)
-    /// Counts the times that the view is to show `returnedTopCard` at its top.
-    Q_PROPERTY(int placeReturns MEMBER m_placeReturns NOTIFY placeReturned)
-    Q_PROPERTY(int returnedTopCard MEMBER m_returnedTopCard NOTIFY placeReturned)
 
 public:
     /// How far the user has come: the pages shown, and the card at the top.
@@ -40,7 +37,6 @@ public:
 
 signals:
     void pageChanged();
-    void placeReturned();
 
 protected:
     VodList(const QString &progressText, EntryPlace place, const VodListRenderer::Palette &palette);
@@ -65,6 +61,4 @@ private:
     int m_now_page = 1;
     int m_topCard = 0;
     std::optional<Place> m_placeToReturnTo;
-    int m_placeReturns = 0;
-    int m_returnedTopCard = 0;
 };

@@ -37,7 +37,7 @@ ListFrame {
         // A card fetches its picture when it is made, so those near the view are kept.
         cacheBuffer: Math.max(0, height)
         model: frame.recordings.rows
-        onPlaceReturnsChanged: positionViewAtIndex(frame.recordings.returnedTopCard, GridView.Beginning)
+        onPlaceReturnsChanged: positionViewAtIndex(frame.recordings.returnedTop, GridView.Beginning)
 
         ScrollIndicator { flickable: listScroller }
     }
