@@ -57,15 +57,28 @@ class PresenterTest : public QObject
     Q_OBJECT
 
 private slots:
+    void pictureFollowsASpeakerThatIsOffForAnHour_data()
+    {
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<int>("widestGapMs");
+        // A speaker tells only roughly, and late, what it has played; the picture keeps to what is heard.
+        QTest::newRow("on time") << 1.0 << 3;
+        QTest::newRow("65 ppm fast") << 1.000065 << 4;
+        QTest::newRow("65 ppm slow") << 0.999935 << 4;
+        QTest::newRow("0.5 % fast") << 1.005 << 80;
+        QTest::newRow("0.5 % slow") << 0.995 << 80;
+    }
+
     void pictureFollowsASpeakerThatIsOffForAnHour()
     {
-        for (const double speed : {1.005, 0.995}) {
-            Scene scene(speed);
-            scene.clock.advance(1h);
-            QVERIFY2(scene.widestGap < 80ms, QByteArray::number(qint64(scene.widestGap.count())));
-            QVERIFY(std::chrono::abs(scene.presenter.position() - 1h * speed) < 80ms);
-            QCOMPARE(scene.shownCount, scene.pictureCount - scene.presenter.waitingPictureCount());
-        }
+        QFETCH(double, speed);
+        QFETCH(int, widestGapMs);
+        Scene scene(speed);
+        scene.clock.advance(1h);
+        QVERIFY2(scene.widestGap < widestGapMs * 1ms, QByteArray::number(qint64(scene.widestGap.count())));
+        QVERIFY(std::chrono::abs(scene.presenter.position() - scene.speaker->heard()) < widestGapMs * 1ms);
+        QVERIFY(std::chrono::abs(scene.presenter.position() - 1h * speed) < 80ms);
+        QCOMPARE(scene.shownCount, scene.pictureCount - scene.presenter.waitingPictureCount());
     }
 
     void aSpeakerThatStartsOnlyWhenNearlyFullHoldsNothingBack()

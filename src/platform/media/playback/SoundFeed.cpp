@@ -6,7 +6,7 @@ namespace {
 
 /// Sound that is off by less than this pulls the clock; beyond it, the sound is cut or padded to fit.
 constexpr Milliseconds tolerance = 150ms;
-/// The speaker's delay is a coarse reading, so the clock follows by this fraction at a time.
+/// The clock follows what is heard by this fraction at a time, so that it does not leap.
 constexpr int smoothing = 3;
 
 static_assert(SoundFeed::lead + tolerance < Speaker::capacity && SoundFeed::startingLead < Speaker::capacity);
@@ -36,6 +36,7 @@ bool SoundFeed::open()
 void SoundFeed::close()
 {
     m_sounds.clear();
+    m_heard.forget();
     m_speaker.reset();
     m_hasTriedToOpen = false;
 }
@@ -47,13 +48,20 @@ void SoundFeed::feed(PlaybackClock &clock)
         const TimedSound &sound = m_sounds.front();
         const auto delay = m_speaker->delay();
         const auto earliness = sound.time - (clock.position() + delay);
+        // An empty speaker has stopped, so what it said before no longer holds.
+        if (delay == 0us)
+            m_heard.forget();
         // What a full speaker is given is lost, and one that does not play is full soon.
-        if (earliness < -tolerance || delay + lengthOf(sound.samples) > Speaker::capacity)
+        if (earliness < -tolerance || delay + lengthOf(sound.samples) > Speaker::capacity) {
+            m_heard.forget();
             continue;
-        if (earliness > tolerance || (delay == 0us && earliness > 0us))
+        }
+        if (earliness > tolerance || (delay == 0us && earliness > 0us)) {
             m_speaker->write(silence(earliness));
-        else
-            clock.moveBy(earliness / smoothing);
+            m_heard.forget();
+        } else {
+            clock.moveBy((m_heard.read(sound.time - delay) - clock.position()) / smoothing);
+        }
         m_speaker->write(sound.samples);
     }
     // Sound is left over once the speaker has been filled.
@@ -62,6 +70,7 @@ void SoundFeed::feed(PlaybackClock &clock)
 
 void SoundFeed::setPaused(bool isPaused)
 {
+    m_heard.forget();
     if (m_speaker)
         m_speaker->setPaused(isPaused);
 }

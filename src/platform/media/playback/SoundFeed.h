@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/media/Speaker.h"
+#include "platform/media/playback/HeardPosition.h"
 #include "platform/media/playback/PlaybackClock.h"
 
 #include <deque>
@@ -40,5 +41,6 @@ private:
     bool m_hasTriedToOpen = false;
     bool m_isStarting = false;
     std::deque<TimedSound> m_sounds;
+    HeardPosition m_heard;
     double m_volume = 1;
 };
