@@ -20,9 +20,11 @@ Desktop::Desktop()
     qputenv("SDL_FRAMEBUFFER_ACCELERATION", "0");
 
     const QString socket = m_home.filePath("sound");
+    // At 40 kHz a frame lasts a whole number of microseconds, and the null sink keeps to the clock; at 44.1
+    // kHz it plays fast, and every player's picture with it.
     m_sound.emplace("pulseaudio", words("-n --exit-idle-time=-1 --use-pid-file=no --realtime=no")
                                       << "-L"
-                                      << "module-null-sink rate=44100 norewinds=1"
+                                      << "module-null-sink rate=40000 norewinds=1"
                                       << "-L"
                                       << "module-native-protocol-unix auth-anonymous=1 socket=" + socket);
     await([&] { return QFile::exists(socket); }, "PulseAudio has started");

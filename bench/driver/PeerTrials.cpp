@@ -209,25 +209,50 @@ struct Drift {
     double av;
     /// Of the screen's.
     double delay;
+    /// How far the sound's delay minus the screen's strays from its line, from the 5th to the 95th
+    /// percentile, in ms.
+    double avSpread;
 };
 
-/// The slope of the line that fits the points best, from seconds against seconds to ms an hour.
+/// The line that fits points of seconds against seconds best.
+struct Line {
+    explicit Line(const std::vector<std::pair<Seconds, Seconds>> &points)
+    {
+        if (points.size() < 2)
+            qFatal("Too little was measured to tell a drift");
+        const double count = double(points.size());
+        for (const auto &[x, y] : points) {
+            meanX += x.count() / count;
+            meanY += y.count() / count;
+        }
+        double covariance = 0, variance = 0;
+        for (const auto &[x, y] : points) {
+            covariance += (x.count() - meanX) * (y.count() - meanY);
+            variance += (x.count() - meanX) * (x.count() - meanX);
+        }
+        slope = covariance / variance;
+    }
+
+    double msAnHour() const { return slope * (1h / 1ms); }
+    Seconds at(Seconds x) const { return Seconds(meanY + slope * (x.count() - meanX)); }
+
+    double meanX = 0, meanY = 0, slope = 0;
+};
+
 double msAnHour(const std::vector<std::pair<Seconds, Seconds>> &points)
 {
-    if (points.size() < 2)
-        qFatal("Too little was measured to tell a drift");
-    const double count = double(points.size());
-    double meanX = 0, meanY = 0;
-    for (const auto &[x, y] : points) {
-        meanX += x.count() / count;
-        meanY += y.count() / count;
-    }
-    double covariance = 0, variance = 0;
-    for (const auto &[x, y] : points) {
-        covariance += (x.count() - meanX) * (y.count() - meanY);
-        variance += (x.count() - meanX) * (x.count() - meanX);
-    }
-    return covariance / variance * (1h / 1ms);
+    return Line(points).msAnHour();
+}
+
+/// From the 5th to the 95th percentile of how far the points lie from their line, in ms.
+double spreadAbout(const std::vector<std::pair<Seconds, Seconds>> &points)
+{
+    const Line line(points);
+    std::vector<double> distances;
+    for (const auto &[x, y] : points)
+        distances.push_back((y - line.at(x)) / 1ms);
+    std::ranges::sort(distances);
+    return distances[distances.size() * 95 / 100] - distances[distances.size() * 5 / 100];
 }
 
 /// What one player showed, each picture at the time that it first showed.
@@ -266,7 +291,7 @@ public:
             if (sent && pictureDelay && showing->frame - clickFrame < Station::framesPerClick / 2)
                 offsets.emplace_back(*sent, heard - *sent - *pictureDelay);
         }
-        return {msAnHour(offsets), msAnHour(delays)};
+        return {msAnHour(offsets), msAnHour(delays), spreadAbout(offsets)};
     }
 
     /// How fast this player's showing times move away from another's record of the same pictures, in ms an
@@ -422,8 +447,8 @@ void Trials::drift(Station &station, int, Scoreboard &board)
 
     const auto print = [](const QString &player, const QString &way, const Drift &drift) {
         QTextStream(stdout) << QString::asprintf(
-            "%22s %s, %s: sound against picture %+.1f ms/h, screen %+.1f ms/h\n", "", qUtf8Printable(player),
-            qUtf8Printable(way), drift.av, drift.delay);
+            "%22s %s, %s: sound against picture %+.1f ms/h within %.0f ms, screen %+.1f ms/h\n", "",
+            qUtf8Printable(player), qUtf8Printable(way), drift.av, drift.avSpread, drift.delay);
     };
     Watching appByProbe;
     for (qsizetype index = 0; index < app.eventCount("picture"); ++index) {
