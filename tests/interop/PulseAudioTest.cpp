@@ -197,7 +197,11 @@ private slots:
         }
         QVERIFY(offsets.size() > (watch - settling) / 1s - 5);
         const auto [least, most] = std::ranges::minmax(offsets);
-        QVERIFY2(most - least < 10, qPrintable(QString("from %1 ms to %2 ms").arg(least).arg(most)));
+        QStringList each;
+        for (const double offset : offsets)
+            each.append(QString::number(offset, 'f', 0));
+        QVERIFY2(most - least < 10,
+                 qPrintable("The sound came before the picture by " + each.join(' ') + " ms"));
     }
 
 private:
