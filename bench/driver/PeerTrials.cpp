@@ -245,9 +245,8 @@ double msAnHour(const std::vector<std::pair<Seconds, Seconds>> &points)
 }
 
 /// From the 5th to the 95th percentile of how far the points lie from their line, in ms.
-double spreadAbout(const std::vector<std::pair<Seconds, Seconds>> &points)
+double spreadAbout(const Line &line, const std::vector<std::pair<Seconds, Seconds>> &points)
 {
-    const Line line(points);
     std::vector<double> distances;
     for (const auto &[x, y] : points)
         distances.push_back((y - line.at(x)) / 1ms);
@@ -291,7 +290,8 @@ public:
             if (sent && pictureDelay && showing->frame - clickFrame < Station::framesPerClick / 2)
                 offsets.emplace_back(*sent, heard - *sent - *pictureDelay);
         }
-        return {msAnHour(offsets), msAnHour(delays), spreadAbout(offsets)};
+        const Line offsetLine(offsets);
+        return {offsetLine.msAnHour(), msAnHour(delays), spreadAbout(offsetLine, offsets)};
     }
 
     /// How fast this player's showing times move away from another's record of the same pictures, in ms an

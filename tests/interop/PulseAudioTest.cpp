@@ -73,7 +73,7 @@ std::function<double(double)> fittedLine(const std::vector<std::pair<Millisecond
 
 } // namespace
 
-/// A sound server of the test's own, whose microphone hears its speaker.
+/// The system's speaker on a real sound server.
 class PulseAudioTest : public QObject
 {
     Q_OBJECT
